@@ -1,0 +1,36 @@
+#pragma once
+// A list of 8-bit text lines that loads and saves text files.
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TStringList {
+ public:
+  // Replaces the lines with those of the file: a line ends at CR LF, a lone CR or a lone LF; a
+  // last line without a break counts; the text ends at a NUL byte. Throws EFOpenError.
+  void LoadFromFile(std::string_view path);
+  // Same line rules over a text already in memory.
+  void SetText(std::string_view text);
+  // Every line followed by CR LF. Throws EFCreateError; the old file stays on failure.
+  void SaveToFile(std::string_view path) const;
+  std::string Text() const;
+
+  int Count() const { return static_cast<int>(lines_.size()); }
+  // Throws EStringListError "List index out of bounds (i)".
+  const std::string& Strings(int index) const;
+  const std::string& operator[](int index) const { return Strings(index); }
+  void Put(int index, std::string value);
+  void Add(std::string line) { lines_.push_back(std::move(line)); }
+  void Insert(int index, std::string line);
+  void Delete(int index);
+  void Clear() { lines_.clear(); }
+  // Whole-line comparison without regard to case; -1 when absent.
+  int IndexOf(std::string_view line) const;
+  void Assign(const TStringList& other) { lines_ = other.lines_; }
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+ private:
+  void CheckIndex(int index, bool allowEnd = false) const;
+  std::vector<std::string> lines_;
+};
