@@ -1,0 +1,442 @@
+#include <gtest/gtest.h>
+
+#include "model/Ship.h"
+#include "model/Tables.h"
+#include "platform/Exceptions.h"
+#include "platform/Messages.h"
+#include "platform/StringList.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+std::unique_ptr<TTurret> Turret(int guns, char pos) {
+  auto t = std::make_unique<TTurret>();
+  t->Guns = guns;
+  t->Pos = pos;
+  return t;
+}
+
+std::unique_ptr<TTorpedomount> Mount(int tubes, char pos) {
+  auto m = std::make_unique<TTorpedomount>();
+  m->Tubes = tubes;
+  m->Pos = pos;
+  return m;
+}
+
+// Round-number tables: every horsepower cell 30 (thousand) except row 3 at 5; gun weight and
+// armour factor chosen per test.
+class DesignModel : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetDesignTables();
+    for (int r = TSpeedHPTable::FirstRow; r <= TSpeedHPTable::LastRow; ++r)
+      for (int s = TSpeedHPTable::FirstSpeed; s <= TSpeedHPTable::LastSpeed; ++s) SpeedHPTable.At(r, s) = 30;
+    for (int s = TSpeedHPTable::FirstSpeed; s <= TSpeedHPTable::LastSpeed; ++s) SpeedHPTable.At(3, s) = 5;
+    ship.ClearSpecials();
+  }
+  void TearDown() override { ResetDesignTables(); }
+
+  int Horsepower(int displacement, int speed = 20) {
+    ship.SetDisplacementAndSpeed(displacement, speed);
+    ship.CalcHorsepower();
+    return ship.Horsepower;
+  }
+
+  ScopedMessageRecorder messages;
+  THullplan ship;
+};
+
+TEST_F(DesignModel, NewDesignIsEmptyWithFreeSpecialSlots) {
+  EXPECT_EQ(ship.Weights.TotalWeight, 0);
+  EXPECT_EQ(ship.Crew, 0);
+  EXPECT_TRUE(ship.Turrets.empty());
+  EXPECT_TRUE(ship.TorpedoMounts.empty());
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(ship.Specials[i].Id, -1);
+  ship.SetDisplacementAndSpeed(10000, 20);
+  ship.Calculate();
+  EXPECT_EQ(ship.Weights.TotalCost, 0);
+}
+
+TEST_F(DesignModel, TurretLookupAndLayoutFlags) {
+  EXPECT_FALSE(ship.HasTurretAt('B'));
+  struct Case { const char* letters; bool noSuperfiring, noMidships, atW; };
+  const Case cases[] = {{"ABY", false, true, false}, {"AWY", true, false, true}, {"", true, true, false}};
+  for (const auto& c : cases) {
+    ship.ClearTurrets();
+    for (const char* p = c.letters; *p; ++p) ship.Turrets.push_back(Turret(2, *p));
+    ship.SetTurretLayoutFlags();
+    EXPECT_EQ(ship.NoSuperfiringTurret, c.noSuperfiring) << c.letters;
+    EXPECT_EQ(ship.NoMidshipsTurret, c.noMidships) << c.letters;
+    EXPECT_EQ(ship.TurretAtW, c.atW) << c.letters;
+  }
+  ship.ClearTurrets();
+  ship.Turrets.push_back(Turret(2, 'A'));
+  ship.Turrets.push_back(Turret(2, 'B'));
+  EXPECT_TRUE(ship.HasTurretAt('B'));
+  EXPECT_FALSE(ship.HasTurretAt('b'));
+  EXPECT_FALSE(ship.HasTurretAt('X'));
+  ship.ClearTurrets();
+  ship.ClearTurrets();
+  EXPECT_TRUE(ship.Turrets.empty());
+  EXPECT_TRUE(messages.Log.empty());
+}
+
+TEST_F(DesignModel, TorpedoPositionNames) {
+  const std::pair<char, const char*> cases[] = {
+      {'A', "Forward (sub)"}, {'B', "Forward"}, {'L', "Port broadside (sub)"}, {'M', "Starboard broadside (sub)"},
+      {'J', "Port broadside swivel mount"}, {'K', "Starboard broadside swivel mount"},
+      {'U', "Midships swivel mount"}, {'Y', "Aft (sub)"}, {'C', "Illegal mount designation: C"}};
+  for (const auto& [letter, name] : cases) EXPECT_EQ(Mount(1, letter)->GetPositionName(), name);
+}
+
+TEST_F(DesignModel, ArmourIsNeverNegative) {
+  ship.SetArmor(-1, 2, 0, -0.5f, 3, 4, 5, 6);
+  EXPECT_EQ(ship.B, 0);
+  EXPECT_EQ(ship.D, 2);
+  EXPECT_EQ(ship.DE, 0);
+  EXPECT_EQ(ship.TT, 6);
+}
+
+TEST_F(DesignModel, HullWeight) {
+  ship.SetDisplacementAndSpeed(10000, 20);
+  ship.CalcHullWeight();
+  EXPECT_EQ(ship.Weights.HullWeight, 2894);
+  EXPECT_EQ(ship.Weights.HullCost, 57880);
+  ship.SetDesignOptions(1, 0, 0, 0, false);
+  ship.CalcHullWeight();
+  EXPECT_EQ(ship.Weights.HullWeight, 2315);
+}
+
+TEST_F(DesignModel, ArmourZoneWeights) {
+  struct Case { int displacement; TArmorArea area; float inches; bool narrow; int expected; };
+  const Case cases[] = {
+      {10000, TArmorArea::B, 10, false, 2646},  {10000, TArmorArea::B, 10, true, 2079},
+      {20000, TArmorArea::D, 2, false, 1596},   {30000, TArmorArea::B, 12, false, 5240},
+      {10000, TArmorArea::CT, 10, false, 189},  {18000, TArmorArea::DE, 1.5f, false, 284},
+      {25000, TArmorArea::BE, 0, false, 0},
+  };
+  for (const auto& c : cases) {
+    ship.NarrowBelt = c.narrow;
+    EXPECT_EQ(ship.GetArmorAreaWeight(c.displacement, c.area, c.inches), c.expected) << c.displacement;
+  }
+}
+
+TEST_F(DesignModel, HorsepowerByRowAndBand) {
+  const std::pair<int, int> cases[] = {
+      {10000, 27000}, {10500, 25200}, {2500, 4584}, {700, 2334},
+      {1350, 3375},    // 1301-1400 t joins the 1.5 band: 5000 x 1350 / 3000 = 2250, x 1.5
+      {51500, 21630},  // past the last row: 30000 + Round(30000 / 50 x 1500 / 1000), x 0.7
+  };
+  for (const auto& [d, hp] : cases) EXPECT_EQ(Horsepower(d), hp) << d;
+  ship.SetDisplacementAndSpeed(10000, 20);
+  ship.CalcMachineryWeight();
+  EXPECT_EQ(ship.Weights.MachineryWeight, 1350);
+  EXPECT_TRUE(messages.Log.empty());
+}
+
+TEST_F(DesignModel, IllegalDisplacementAndSpeed) {
+  EXPECT_EQ(Horsepower(52001), 0);
+  // Typing "25" passes through "2": no table column, no power, and the speed is marked -1.
+  EXPECT_EQ(Horsepower(10000, 2), 0);
+  EXPECT_EQ(ship.Speed, -1);
+  ship.CalcHorsepower();
+  EXPECT_EQ(Horsepower(10000, 36), 0);
+  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Illegal displacement", "Illegal Speed value: 2",
+                                                         "Illegal Speed value: -1", "Illegal Speed value: 36"}));
+}
+
+TEST_F(DesignModel, IllegalDisplacementStillComputesTheRest) {
+  ship.SetDisplacementAndSpeed(52001, 20);
+  ship.Calculate();
+  EXPECT_EQ(ship.Horsepower, 0);
+  EXPECT_EQ(ship.Weights.MachineryWeight, 0);
+  EXPECT_EQ(ship.Weights.HullWeight, 52001 / 34 + 52001 / 4 + 100);
+}
+
+TEST_F(DesignModel, HighSpeedWithLowFreeboardWarnsAndGoesOn) {
+  ship.SetDisplacementAndSpeed(10000, 22);
+  ship.SetDesignOptions(1, 0, 0, 0, false);
+  ship.CalcMachineryWeight();
+  ASSERT_EQ(messages.Log.size(), 1u);
+  EXPECT_EQ(messages.Log[0].text, "High speed ships need normal freeboard!");
+  EXPECT_EQ(messages.Log[0].type, TMsgDlgType::mtWarning);
+  EXPECT_EQ(ship.Weights.MachineryWeight, 1350);
+}
+
+TEST_F(DesignModel, TurretPositionFactorsRoundHalvesToEven) {
+  // 2 guns x 48.75 t x 2 = 195 t before the position factor, with no armour.
+  OrdnanceTable.Entry(12).GunWeight = 48.75f;
+  OrdnanceTable.Entry(12).ArmorFactor = 100;
+  const std::pair<char, int> cases[] = {{'A', 195}, {'B', 214}, {'X', 205}, {'D', 176}, {'S', 176}};
+  for (const auto& [pos, weight] : cases) EXPECT_EQ(Turret(2, pos)->CalcWeight(12, false, 0, 0), weight) << pos;
+  EXPECT_EQ(Turret(2, 'E')->CalcWeight(12, true, 0, 0), 205);
+  EXPECT_EQ(Turret(0, 'A')->CalcWeight(12, false, 0, 0), 0);
+  // Armour share: s = 165 x 100 / 100; (4 / 2 + 10) x 165 = 1980.
+  EXPECT_EQ(Turret(2, 'A')->CalcWeight(12, false, 10, 4), 195 + 1980);
+  // Calibres past the table use the largest entry.
+  OrdnanceTable.Entry(18).GunWeight = 1;
+  EXPECT_EQ(Turret(1, 'A')->CalcWeight(25, false, 0, 0), 2);
+}
+
+TEST_F(DesignModel, CrossDeckFireWarnsButWeighsTheSame) {
+  OrdnanceTable.Entry(12).GunWeight = 48.75f;
+  ship.Calibre[1] = 12;
+  ship.SetDisplacementAndSpeed(10000, 20);
+  ship.Turrets.push_back(Turret(2, 'D'));
+  ship.Turrets.push_back(Turret(2, 'E'));
+  ship.SetDesignOptions(0, 0, 0, 0, true);
+  ship.GetArmamentWeights();
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Cross deck fire impossible with current turret configuration!"});
+  EXPECT_EQ(ship.Weights.ArmamentWeight, 2 * 205);
+  messages.Clear();
+  ship.SetDesignOptions(0, 0, 0, 0, false);
+  ship.GetArmamentWeights();
+  EXPECT_TRUE(messages.Log.empty());
+  EXPECT_EQ(ship.Weights.ArmamentWeight, 2 * 176);
+}
+
+TEST_F(DesignModel, SecondaryTertiaryAndTorpedoWeights) {
+  OrdnanceTable.Entry(6).GunWeight = 7.5f;
+  OrdnanceTable.Entry(6).ArmorFactor = 20;
+  OrdnanceTable.Entry(3).GunWeight = 1.0f;
+  ship.Calibre[2] = 6;
+  ship.Calibre[3] = 3;
+  ship.SEC = 6;
+  ship.TorpedoCalibre = 21;
+  ship.SetSecondaryArmament(12, 10, 0, 2);
+  ship.TorpedoMounts.push_back(Mount(2, 'F'));
+  ship.GetArmamentWeights();
+  // s = 75 x 20 / 100 = 15; 12 x 7.5 + 12 x 6 x 15 / 1 = 1170, + 60.
+  EXPECT_EQ(ship.Weights.SecondaryWeight, 1230);
+  EXPECT_EQ(ship.Weights.TertiaryWeight, 60);
+  EXPECT_EQ(ship.Weights.ArmamentWeight, 1230 + 60 + 42);
+  // Two guns per mount: s = 165 x 20 / 100 = 33, divided by 2 guns.
+  ship.SetSecondaryArmament(12, 10, 2, 2);
+  ship.GetArmamentWeights();
+  EXPECT_EQ(ship.Weights.SecondaryWeight, 90 + 1188 + 60);
+}
+
+TEST_F(DesignModel, ArmamentFailureKeepsThePartialSum) {
+  OrdnanceTable.Entry(12).GunWeight = 48.75f;
+  ship.Calibre[1] = 12;
+  ship.Turrets.push_back(Turret(2, 'A'));
+  ship.Turrets.push_back(Turret(7, 'Y'));  // no such mount
+  ship.Turrets.push_back(Turret(2, 'X'));
+  ship.SetSecondaryArmament(4, 0, -1, 0);
+  ship.GetArmamentWeights();
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Error in GetArmamentWeights procedure"});
+  EXPECT_EQ(ship.Weights.ArmamentWeight, 195);
+  // A secondary mount size no list offers fails the same way instead of flipping signs.
+  ship.ClearTurrets();
+  messages.Clear();
+  ship.GetArmamentWeights();
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Error in GetArmamentWeights procedure"});
+  EXPECT_EQ(ship.Weights.ArmamentWeight, 0);
+}
+
+TEST_F(DesignModel, FireControlTorpedoProtectionAndSpecials) {
+  struct Case { int displacement, level, fireControl, tps; };
+  const Case cases[] = {{10000, 3, 60, 1200}, {10000, 2, 32, 330}, {25000, 4, 95, 1650},
+                        {10000, 0, 20, 0},    {10000, -1, 20, 0},  {10000, 1, 30, 300}};
+  for (const auto& c : cases) {
+    ship.SetDisplacementAndSpeed(c.displacement, 20);
+    ship.SetFireControl(c.level);
+    ship.SetTPS(c.level);
+    ship.GetFireControlWeight();
+    ship.GetTPSWeight();
+    EXPECT_EQ(ship.Weights.FireControlWeight, c.fireControl) << c.level;
+    EXPECT_EQ(ship.Weights.TPSWeight, c.tps) << c.level;
+  }
+  ship.SetDisplacementAndSpeed(10000, 20);
+  ship.Specials[2] = {"Mines", 3, 0, 7};
+  ship.Specials[5].Weight = 99;  // a free slot keeps its weight and is not added
+  ship.GetSpecialWeights();
+  EXPECT_EQ(ship.Specials[2].Weight, 300);
+  EXPECT_EQ(ship.Specials[5].Weight, 99);
+  EXPECT_EQ(ship.Weights.SpecialsWeight, 300);
+}
+
+TEST_F(DesignModel, ComplementAndAccommodation) {
+  ship.SetDisplacementAndSpeed(10000, 20);
+  ship.Weights.MachineryWeight = 1350;
+  ship.GetCrew();
+  EXPECT_EQ(ship.Crew, 220);
+  EXPECT_EQ(ship.Weights.AccommodationWeight, 220);
+  ship.Calibre = {0, 12, 6, 2};
+  ship.Turrets.push_back(Turret(2, 'A'));
+  ship.Turrets.push_back(Turret(0, 'Q'));  // a casemate counts one gun
+  ship.SetSecondaryArmament(10, 4, 0, 0);
+  ship.TorpedoMounts.push_back(Mount(2, 'F'));
+  ship.GetCrew();
+  EXPECT_EQ(ship.Crew, 220 + 150 + 140 + 28 + 6);
+  ship.SetDisplacementAndSpeed(0, 20);
+  ship.ClearTurrets();
+  ship.ClearTorpedomount();
+  ship.SetSecondaryArmament(0, 0, 0, 0);
+  ship.Weights.MachineryWeight = 80;
+  ship.Cramped = true;
+  ship.GetCrew();
+  EXPECT_EQ(ship.Crew, 5);
+  EXPECT_EQ(ship.Weights.AccommodationWeight, 4);  // 3.5 rounds to the even 4
+  EXPECT_EQ(GetCrewPerGun(2), 7);
+  EXPECT_EQ(GetCrewPerGun(11), 45);
+  EXPECT_EQ(GetCrewPerGun(35), 50);
+}
+
+TEST_F(DesignModel, TotalOfADesignWithoutArmament) {
+  ship.SetDisplacementAndSpeed(10000, 20);
+  ship.SetArmor(10, 2, 0, 0, 10, 0, 0, 0);
+  ship.SetFireControl(3);
+  ship.SetTPS(2);
+  ship.Calculate();
+  const TDesignWeights& w = ship.Weights;
+  EXPECT_EQ(w.ArmamentWeight, 0);
+  EXPECT_EQ(w.ArmorWeight, 2646 + w.DeckWeight + 189);
+  EXPECT_EQ(w.ArmorCost, w.ArmorWeight * 15);
+  EXPECT_EQ(w.TotalWeight, w.HullWeight + w.MachineryWeight + w.ArmorWeight + w.AccommodationWeight +
+                               w.FireControlWeight + w.TPSWeight);
+  EXPECT_EQ(w.TotalWeight, 2894 + 1350 + w.ArmorWeight + 220 + 60 + 330);
+  TDesignWeights copy;
+  ship.GetWeights(copy);
+  EXPECT_EQ(copy.TotalWeight, w.TotalWeight);
+}
+
+TEST_F(DesignModel, MountsAddedEarlierFollowLaterChanges) {
+  OrdnanceTable.Entry(12).GunWeight = 48.75f;
+  OrdnanceTable.Entry(10).GunWeight = 30;
+  ship.Calibre[1] = 12;
+  ship.TorpedoCalibre = 18;
+  ship.AddTurret(Turret(2, 'A'));
+  ship.AddTorpedomount(Mount(3, 'P'));
+  EXPECT_EQ(ship.Turrets[0]->Weight, 195);
+  EXPECT_EQ(ship.TorpedoMounts[0]->Weight, 54);
+  ship.Calibre[1] = 10;
+  ship.TorpedoCalibre = 21;
+  ship.Calculate();
+  EXPECT_EQ(ship.Turrets[0]->Weight, 120);
+  EXPECT_EQ(ship.TorpedoMounts[0]->Weight, 63);
+}
+
+// ---- the two tables' files ----
+
+class TableFiles : public testing::Test {
+ protected:
+  void SetUp() override { ResetDesignTables(); }
+  void TearDown() override { ResetDesignTables(); }
+  std::string Folder() const { return tmp.Path() + "Data/"; }
+  TempFolder tmp;
+};
+
+TEST(SplitStringTest, TrimsInnerFieldsAndKeepsTheLastOneAsItIs) {
+  struct Case { std::string line; std::vector<std::string> fields; };
+  const Case cases[] = {
+      {"a\t\t5", {"a", "", "5"}},   {"a\t5\t", {"a", "5"}},       {" a \t 35 ", {"a", " 35 "}},
+      {"", {}},                     {"\t", {""}},                  {"x", {"x"}},
+      {"a\t \t", {"a", ""}},
+  };
+  for (const auto& c : cases) {
+    TStringList fields;
+    SplitString("\t", c.line, fields);
+    EXPECT_EQ(fields.Lines(), c.fields) << c.line;
+  }
+  TStringList fields;
+  fields.Add("kept");
+  SplitString("\t", "b", fields);
+  EXPECT_EQ(fields.Count(), 2);
+}
+
+TEST_F(TableFiles, HorsepowerFileFillsRowsByLine) {
+  std::string text = "Tons\t16\t17\r\n3000\t10\t11\r\n\r\n5000";
+  for (int s = 16; s <= 35; ++s) text += "\t" + std::to_string(s == 35 ? 0 : s);
+  text += "\t99\t35 \r\n";  // a 21st value has no column
+  tmp.Write("Data/speedhptable.DAT", text + "6000\t1\t2\t35 \n7000\t1\t2\t3\r");
+  LoadSpeedHPTable(Folder());
+  EXPECT_EQ(SpeedHPTable.At(3, 16), 10);
+  EXPECT_EQ(SpeedHPTable.At(3, 17), 11);
+  EXPECT_EQ(SpeedHPTable.At(3, 18), 0);
+  EXPECT_EQ(SpeedHPTable.At(4, 16), 0);  // an empty line uses up its row
+  EXPECT_EQ(SpeedHPTable.At(5, 20), 20);
+  EXPECT_EQ(SpeedHPTable.At(5, 35), 0);
+  EXPECT_EQ(SpeedHPTable.At(6, 18), -1);  // the untrimmed last field "35 " is no number
+  EXPECT_EQ(SpeedHPTable.At(7, 18), 3);
+  EXPECT_THROW(SpeedHPTable.At(3, 15), ERangeError);
+  EXPECT_THROW(SpeedHPTable.At(51, 20), ERangeError);
+}
+
+TEST_F(TableFiles, LinesPastTheLastRowAreIgnored) {
+  std::string text = "header\n";
+  for (int i = 0; i < 60; ++i) text += std::to_string(3000 + i * 1000) + "\t" + std::to_string(i) + "\n";
+  tmp.Write("Data/SpeedHPTable.dat", text);
+  LoadSpeedHPTable(Folder());
+  EXPECT_EQ(SpeedHPTable.At(50, 16), 47);
+}
+
+TEST_F(TableFiles, OrdnanceLinesInAnyOrderLaterOneWins) {
+  tmp.Write("Data/OrdnanceTable.dat",
+            "Cal\tC\tW\tW2\tA\tx\ty\tz\n"
+            "12\tA\t580\t600\t100\t1\t2\t3\n"
+            "6\tB\t75\t80\t20\t1\t2\t3\textra\n"
+            "12\tC\t23\t600\t90\t1\t2\t3\n"
+            "19\tX\t1\t1\t1\t1\t1\t1\n"
+            "abc\tX\t1\t1\t1\t1\t1\t1\n"
+            "4\t\t20\t20\t10\t1\t2\t3\n");
+  LoadOrdnanceTable(Folder());
+  EXPECT_EQ(OrdnanceTable.Entry(12).Code, 'C');
+  EXPECT_EQ(OrdnanceTable.Entry(12).GunWeight, 2.3f);
+  EXPECT_EQ(OrdnanceTable.Entry(12).ArmorFactor, 90);
+  EXPECT_EQ(OrdnanceTable.Entry(6).GunWeight, 7.5f);
+  EXPECT_EQ(OrdnanceTable.Entry(4).Code, ' ');
+  EXPECT_EQ(OrdnanceTable.Entry(4).ArmorFactor, 10);
+  EXPECT_EQ(OrdnanceTable.Entry(18).GunWeight, 0);
+  EXPECT_EQ(OrdnanceTable.Entry(0).Calibre, 0);
+}
+
+TEST_F(TableFiles, FailuresCarryThePlatformTextsAndKeepWhatWasStored) {
+  try {
+    LoadSpeedHPTable(Folder());
+    FAIL();
+  } catch (const EFOpenError& e) {
+    EXPECT_EQ(e.Message, "Cannot open file " + Folder() + "SpeedHPTable.dat");
+  }
+  tmp.Write("Data/OrdnanceTable.dat", "h\n8\tA\t100\t110\t30\t1\t2\t3\n9\tA\t150\t160\t40\t1\t2\n10\tA\t1\t1\t1\t1\t1\t1\n");
+  try {
+    LoadOrdnanceTable(Folder());
+    FAIL();
+  } catch (const EStringListError& e) {
+    EXPECT_EQ(e.Message, "List index out of bounds (7)");
+  }
+  EXPECT_EQ(OrdnanceTable.Entry(8).ArmorFactor, 30);
+  EXPECT_EQ(OrdnanceTable.Entry(9).ArmorFactor, 40);  // the fields before the missing one stay
+  EXPECT_EQ(OrdnanceTable.Entry(9).Value6, 2);
+  EXPECT_EQ(OrdnanceTable.Entry(10).GunWeight, 0);
+}
+
+TEST_F(TableFiles, MalformedFilesNeverReadOutsideTheTables) {
+  std::string longLine(200000, '7');
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37) & 0xFF);
+  const std::string bodies[] = {
+      "",
+      "header only",
+      "h\n" + longLine + "\t" + longLine + "\n",
+      "h\n-5\t1\t2\t3\t4\t5\t6\t7\n99999999999\t1\t2\t3\t4\t5\t6\t7\n",
+      "h\n" + std::string(100, '\t') + "\n",
+      binary,
+  };
+  for (const auto& body : bodies) {
+    tmp.Write("Data/SpeedHPTable.dat", body);
+    tmp.Write("Data/OrdnanceTable.dat", body);
+    EXPECT_NO_THROW(LoadSpeedHPTable(Folder()));
+    try {
+      LoadOrdnanceTable(Folder());
+    } catch (const EStringListError&) {
+      // a line with too few fields stops the load, as it must
+    }
+  }
+  tmp.Write("Data/OrdnanceTable.dat", "header only");
+  ResetDesignTables();
+  LoadOrdnanceTable(Folder());
+  EXPECT_EQ(OrdnanceTable.Entry(12).ArmorFactor, 0);
+}
+
+}  // namespace
