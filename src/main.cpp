@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QMainWindow>
 
+#include "model/Tables.h"
+#include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/Rounding.h"
 #include "platform/qt/QtMessageService.h"
@@ -18,5 +20,11 @@ int main(int argc, char** argv) {
   window.setWindowTitle(QStringLiteral("Ship design"));
   window.resize(1025, 795);
   window.show();
+  try {
+    LoadSpeedHPTable(ProgramFolder + "Data/");
+    LoadOrdnanceTable(ProgramFolder + "Data/");
+  } catch (const Exception& e) {
+    ShowErrorBox(e.Message);
+  }
   return app.exec();
 }
