@@ -1,0 +1,64 @@
+#pragma once
+// The map control's view: the sphere seen from straight above its centre point (orthographic),
+// north up, east to the right, at a scale of pixels per globe unit.
+//
+// Window convention: window coordinates are continuous pixels, pixel X covering [X, X + 1); the
+// centre point of the view lies at (Width / 2, Height / 2); an integer mouse position (X, Y)
+// stands for the middle of its pixel, (X + 0.5, Y + 0.5). So a map point taken from a click is
+// drawn back onto the clicked pixel, and in a window of odd width the centre line runs through
+// the middle pixel.
+#include <cstdint>
+#include <functional>
+
+#include "globe/GlobeUnits.h"
+#include "globe/MapPoint.h"
+
+class TGlobeProjection {
+ public:
+  TGlobeProjection();
+
+  // Writing A > 0 sets the scale to 1 / (tan 50 degrees x A), at most 3 pixels per globe unit;
+  // the altitude then reads back as rounded(1 / (scale x tan 50 degrees)). 0 fits the whole
+  // globe into the window (and keeps fitting it when the window changes size). A negative
+  // altitude means nothing and changes nothing.
+  int32_t Altitude() const { return altitude_; }
+  void SetAltitude(int32_t altitude);
+  long double Scale() const { return scale_; }  // pixels per globe unit
+
+  // Centre longitude (wrapped) and latitude, in degrees.
+  void SetCenter(int32_t longitude, int32_t latitude);
+  long double CenterLongitude() const { return centerLongitude_; }
+  long double CenterLatitude() const { return centerLatitude_; }
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetWindowSize(int width, int height);
+
+  // The sphere point under a mouse position: true and that point (longitude wrapped, height 0),
+  // or false and OffGlobePoint when the position lies off the globe's disc.
+  bool WindowToMap(int x, int y, TMapPoint& point) const;
+  bool WindowPointToMap(const TWindowPoint& window, TMapPoint& point) const;
+  // Where a map point shows in the window; false when it lies on the far hemisphere (the window
+  // point is still filled in).
+  bool MapToWindow(const TMapPoint& point, TWindowPoint& window) const;
+  // A length in a unit as pixels at the current scale; Pixel lengths are taken as they are.
+  long double LengthToPixels(long double value, TGlobeUnitTypes unit) const;
+  // The globe's disc in the window: centre and radius in pixels.
+  TWindowPoint DiscCenter() const;
+  long double DiscRadius() const;
+
+  // Called after every change of the view (the map control redraws on it).
+  std::function<void()> Changed;
+
+ private:
+  void FitGlobe();
+  void NotifyChanged();
+
+  int32_t altitude_ = 0;
+  bool fitGlobe_ = true;
+  long double scale_ = 0.0L;
+  long double centerLongitude_ = 0.0L;
+  long double centerLatitude_ = 0.0L;
+  int width_ = 0;
+  int height_ = 0;
+};
