@@ -6,30 +6,26 @@
 
 // Sums and differences run in 64 bits, so no argument overflows; every result that the
 // conventions keep in range is exact.
-namespace {
-int32_t Low32(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
-}  // namespace
-
 int32_t BearingToMapAngle(float bearing) {
   return FromUnits(TGlobeUnitTypes::Degree, 360.0L - static_cast<long double>(bearing));
 }
 
 int32_t MapAngleToBearing(int32_t angle) {
-  return Low32((360 - Round(ToUnits(angle, TGlobeUnitTypes::Degree))) % 360);
+  return Low32Bits((360 - Round(ToUnits(angle, TGlobeUnitTypes::Degree))) % 360);
 }
 
 int32_t AddAngles(int32_t a, int32_t b) {
   const int64_t r = (static_cast<int64_t>(a) + b + 720) % 360;
-  return (r < 0 || r > 360) ? 0 : Low32(r);
+  return (r < 0 || r > 360) ? 0 : Low32Bits(r);
 }
 
 int32_t AddMilliAngles(int32_t a, int32_t b) {
-  return Low32((static_cast<int64_t>(a) + b + 360000) % 360000);
+  return Low32Bits((static_cast<int64_t>(a) + b + 360000) % 360000);
 }
 
 int32_t MapAngleToMilliBearing(int32_t angle) {
   const long double degrees = ToUnits(angle, TGlobeUnitTypes::Degree);
-  return Low32((360000 - Round(degrees * 1000.0L)) % 360000);
+  return Low32Bits((360000 - Round(degrees * 1000.0L)) % 360000);
 }
 
 int32_t MilliBearingToMapAngle(int32_t milli) {
@@ -41,7 +37,7 @@ int32_t AngleDifference(int32_t a, int32_t b) {
   int64_t c = static_cast<int64_t>(a) - b;
   if (c < 0) c = -c;
   if (c > 180) c = 360 - c;
-  return Low32(c < 0 ? -c : c);
+  return Low32Bits(c < 0 ? -c : c);
 }
 
 namespace {

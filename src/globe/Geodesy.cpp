@@ -10,7 +10,6 @@ namespace {
 long double Radians(int32_t globeUnits) {
   return static_cast<long double>(globeUnits) * RadiansPerGlobeUnit;
 }
-int32_t Low32(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
 }  // namespace
 
 long double ArcSin(long double x) {
@@ -42,7 +41,7 @@ int32_t BearingBetween(const TMapPoint& from, const TMapPoint& to) {
   const long double dlon = Radians(from.Longitude) - Radians(to.Longitude);
   const long double angle = atan2l(cosl(latB) * sinl(dlon),
                                    cosl(latA) * sinl(latB) - sinl(latA) * cosl(latB) * cosl(dlon));
-  return Low32(Round(NormalizeRadians(angle) * GlobeUnitsPerRadian));
+  return Low32Bits(Round(NormalizeRadians(angle) * GlobeUnitsPerRadian));
 }
 
 int32_t DistanceBetween(const TMapPoint& a, const TMapPoint& b) {
@@ -50,14 +49,14 @@ int32_t DistanceBetween(const TMapPoint& a, const TMapPoint& b) {
   const long double sinHalfLat = sinl((latA - latB) / 2.0L);
   const long double sinHalfLon = sinl((Radians(a.Longitude) - Radians(b.Longitude)) / 2.0L);
   const long double h = sinHalfLat * sinHalfLat + cosl(latA) * cosl(latB) * sinHalfLon * sinHalfLon;
-  return Low32(Round(2.0L * ArcSin(sqrtl(h)) * GlobeUnitsPerRadian));
+  return Low32Bits(Round(2.0L * ArcSin(sqrtl(h)) * GlobeUnitsPerRadian));
 }
 
 TPoint3D Position3D(int32_t longitude, int32_t latitude, int32_t height) {
   const long double lon = Radians(longitude), lat = Radians(latitude);
   const long double r = static_cast<long double>(EarthRadius) + height;
-  return TPoint3D{Low32(Round(r * cosl(lat) * sinl(lon))), Low32(Round(r * sinl(lat))),
-                  Low32(Round(r * cosl(lat) * cosl(lon)))};
+  return TPoint3D{Low32Bits(Round(r * cosl(lat) * sinl(lon))), Low32Bits(Round(r * sinl(lat))),
+                  Low32Bits(Round(r * cosl(lat) * cosl(lon)))};
 }
 
 bool PointNearSegment(long double x, long double y, long double x1, long double y1, long double x2,

@@ -1,5 +1,6 @@
 #include "globe/GlobeUnits.h"
 
+#include "globe/MapPoint.h"
 #include "platform/Rounding.h"
 
 long double UnitsPer(TGlobeUnitTypes unit) {
@@ -31,5 +32,5 @@ long double ToUnits(int32_t value, TGlobeUnitTypes unit) {
 
 int32_t FromUnits(TGlobeUnitTypes unit, long double value) {
   const int64_t rounded = Round(value * UnitsPer(unit));
-  return static_cast<int32_t>(static_cast<uint32_t>(rounded));
+  return Low32Bits(rounded);
 }

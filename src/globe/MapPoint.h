@@ -26,6 +26,9 @@ inline void ClearPoint(TMapPoint& point) {
   point.Latitude = 0;
 }
 
+// The low 32 bits of a wider result, as the map's 32-bit fields keep it.
+inline int32_t Low32Bits(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
+
 // A longitude beyond +-972,000,001 brought back by one full turn (once).
 int32_t WrapLongitude(int64_t longitude);
 // A point with the longitude wrapped and height 0.

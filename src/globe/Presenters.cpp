@@ -43,24 +43,27 @@ void TPolyPresenter::ApplyPenAndBrush(TGlobeCanvas& canvas) const {
   canvas.Brush.Style = PolyBrush.BrushStyle;
 }
 
-void TPolyPresenter::RenderShape(const TGlobeObject& object, TGlobeCanvas& canvas) const {
+void TPolyPresenter::RenderChains(const TGlobeObject& object, TGlobeCanvas& canvas,
+                                  bool closed) const {
   const auto* geo = dynamic_cast<const TGeoDataObject*>(&object);
   if (!geo) return;
   ApplyPenAndBrush(canvas);
   for (int i = 0; i < geo->ChainCount(); ++i) {
     const TPointChain* chain = geo->ChainOrNull(i);
-    if (chain && chain->Count() > 0) canvas.RenderPolyline(chain->Data(), chain->Count());
+    if (!chain || chain->Count() == 0) continue;
+    if (closed)
+      canvas.RenderPolygon(chain->Data(), chain->Count());
+    else
+      canvas.RenderPolyline(chain->Data(), chain->Count());
   }
 }
 
+void TPolyPresenter::RenderShape(const TGlobeObject& object, TGlobeCanvas& canvas) const {
+  RenderChains(object, canvas, false);
+}
+
 void TPolygonPresenter::RenderShape(const TGlobeObject& object, TGlobeCanvas& canvas) const {
-  const auto* geo = dynamic_cast<const TGeoDataObject*>(&object);
-  if (!geo) return;
-  ApplyPenAndBrush(canvas);
-  for (int i = 0; i < geo->ChainCount(); ++i) {
-    const TPointChain* chain = geo->ChainOrNull(i);
-    if (chain && chain->Count() > 0) canvas.RenderPolygon(chain->Data(), chain->Count());
-  }
+  RenderChains(object, canvas, true);
 }
 
 TGlobePresenter* TGlobePresenters::operator[](int index) const {

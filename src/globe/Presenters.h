@@ -68,6 +68,8 @@ class TPolyPresenter : public TGlobePresenter {
   void RenderShape(const TGlobeObject& object, TGlobeCanvas& canvas) const override;
   // Sets the canvas pen (at least 1 pixel wide) and brush from the presenter's.
   void ApplyPenAndBrush(TGlobeCanvas& canvas) const;
+  // Every non-empty chain as a polygon (closed) or a polyline.
+  void RenderChains(const TGlobeObject& object, TGlobeCanvas& canvas, bool closed) const;
 };
 
 // Draws every chain as a closed shape outlined with the pen and filled with the brush.
