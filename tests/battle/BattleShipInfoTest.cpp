@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BattleTestSupport.h"
+#include "battle/BattleEnvironment.h"
+#include "battle/Divisions.h"
+#include "battle/FightShip.h"
+#include "battle/ShipInfo.h"
+#include "globe/Geodesy.h"
+#include "globe/MapObjects.h"
+#include "platform/Messages.h"
+#include "platform/Random.h"
+
+namespace {
+
+class ShipInfo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetBattleEnvironment();
+    ResetRandom();
+    own.Name = "Alpha";
+    other.Name = "Beta";
+  }
+  void TearDown() override {
+    ResetBattleEnvironment();
+    ResetRandom();
+  }
+  void PlaceOther(int bearing, int yards) {
+    TMapPoint p;
+    GetPointAtBearing(own.Position(), bearing, yards, p);
+    other.Location->MoveTo(p);
+  }
+
+  ScopedMessageRecorder messages;
+  TGlobeObjectSource source;
+  TFightingShip own{source};
+  TFightingShip other{source};
+};
+
+TEST_F(ShipInfo, BearingsByCourse) {
+  PlaceOther(90, 1000);
+  const struct {
+    int course, trueBearing, relative;
+  } cases[] = {{90, 90, 0}, {0, 90, 90}, {180, 90, 270}, {270, 90, 180}, {45, 90, 45}};
+  for (const auto& c : cases) {
+    own.SetCourse(c.course);
+    EXPECT_EQ(own.GetTrueBearingToShip(&other), c.trueBearing) << c.course;
+    EXPECT_EQ(own.GetBearingToShip(&other), c.relative) << c.course;
+  }
+  EXPECT_EQ(own.GetRangeToShip(&other), 1000);
+  PlaceOther(225, 5000);
+  own.SetCourse(0);
+  EXPECT_EQ(own.GetTrueBearingToShip(&other), 225);
+  EXPECT_EQ(own.GetBearingToShip(&other), 225);
+  EXPECT_EQ(own.GetRangeToShip(&other), 5000);
+}
+
+TEST_F(ShipInfo, ShipsAtTheSamePosition) {
+  EXPECT_EQ(own.GetRangeToShip(&other), 0);
+  EXPECT_EQ(own.GetTrueBearingToShip(&other), 0);
+  EXPECT_EQ(own.GetBearingToShip(&other), 0);
+  own.SetCourse(90);
+  EXPECT_EQ(own.GetBearingToShip(&other), 270);
+}
+
+TEST_F(ShipInfo, RoundedRanges) {
+  PlaceOther(0, 12345);
+  ASSERT_EQ(own.GetRangeToShip(&other), 12345);
+  EXPECT_EQ(own.GetRoundedRangeToShip(&other, false), 12300);
+  EXPECT_EQ(RandSeed, 0u);  // no draw without the error
+
+  // With the error: e = random(12345 div 5), x = x + x div 10 - e, cut to the hundred below.
+  const int32_t e = Random(12345 / 5);
+  ResetRandom();
+  EXPECT_EQ(own.GetRoundedRangeToShip(&other, true), (12345 + 1234 - e) / 100 * 100);
+  EXPECT_EQ(RandSeed, AdvanceSeed(0, 1));
+
+  PlaceOther(0, 99);
+  EXPECT_EQ(own.GetRoundedRangeToShip(&other, false), 0);
+  PlaceOther(0, 4);
+  ResetRandom();
+  EXPECT_EQ(own.GetRoundedRangeToShip(&other, true), 0);
+  EXPECT_EQ(RandSeed, AdvanceSeed(0, 1));  // random(0) still draws
+  EXPECT_TRUE(messages.Log.empty());
+}
+
+TEST_F(ShipInfo, NilShip) {
+  own.ShipType = 6;
+  EXPECT_EQ(own.GetBearingToShip(nullptr), 0);
+  EXPECT_EQ(own.GetTrueBearingToShip(nullptr), 0);
+  EXPECT_EQ(own.GetRangeToShip(nullptr), 0);
+  EXPECT_EQ(own.GetRoundedRangeToShip(nullptr, true), 0);
+  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{
+                                  "Warning! GetBearingToShip Alpha to nil ship!",
+                                  "Warning! Cannot get bearing to nil ship!Alpha",
+                                  "Error in GetRoundedRangeToShip procedure for DD Alpha! Ship = nil!",
+                              }));
+  EXPECT_EQ(RandSeed, 0u);
+}
+
+TEST_F(ShipInfo, ShipNames) {
+  std::string text;
+  own.ShipType = 6;
+  own.GetShipName(text);
+  EXPECT_EQ(text, "DD Alpha");
+  own.ShipType = 10;
+  own.GetShipName(text);
+  EXPECT_EQ(text, "Alpha");
+  own.ShipType = 5;
+  EXPECT_EQ(own.ShipNameText(), "AMC Alpha");
+}
+
+TEST_F(ShipInfo, LandTargetDescriptionDrawsNothing) {
+  other.ShipType = 10;
+  other.EnemyClassName = "Fort";
+  const char* expected[] = {"UNSIGHTED!", "Unidentified land feature", "Fort", "Fort", "before"};
+  for (int level = 0; level <= 4; ++level) {
+    other.SightingLevel = level;
+    std::string text = "before";
+    GetTargetDescription(other, text);
+    EXPECT_EQ(text, expected[level]) << level;
+  }
+  EXPECT_EQ(RandSeed, 0u);
+  EXPECT_EQ(other.ReportedType, "");
+  EXPECT_EQ(other.ReportedClass, "");
+}
+
+TEST_F(ShipInfo, DescriptionBySightingLevel) {
+  other.ShipType = 3;
+  other.EnemyClassName = "Gamma";
+  other.MisidentifiedClassName = "Delta";
+  other.SightingLevel = 0;
+  std::string text;
+  GetTargetDescription(other, text);
+  EXPECT_EQ(text, "UNSIGHTED!");
+  // Level 0 still identifies.
+  EXPECT_FALSE(other.ReportedType.empty());
+  EXPECT_FALSE(other.ReportedClass.empty());
+
+  other.ReportedType = "BC";
+  other.ReportedClass = "Delta";
+  other.SightingLevel = 1;
+  const uint32_t seed = RandSeed;
+  GetTargetDescription(other, text);
+  EXPECT_EQ(text, "Unidentified ship");
+  EXPECT_EQ(RandSeed, seed);  // both reports already set: nothing runs
+  other.SightingLevel = 2;
+  GetTargetDescription(other, text);
+  EXPECT_EQ(text, "BC");
+  other.SightingLevel = 3;
+  GetTargetDescription(other, text);
+  EXPECT_EQ(text, "CA Delta-class");  // the true type before a wrong class
+  other.Side = 3;
+  GetTargetDescription(other, text);
+  EXPECT_EQ(text, "Neutral steamer");
+  other.SightingLevel = 7;
+  text = "kept";
+  GetTargetDescription(other, text);
+  EXPECT_EQ(text, "kept");
+}
+
+TEST_F(ShipInfo, DescriptionIdentifiesTypeFirstThenClass) {
+  other.ShipType = 0;
+  other.EnemyClassName = "Gamma";
+  other.MisidentifiedClassName = "Delta";
+  other.SightingLevel = 3;
+  // Type: r = 50 (no misreport), c = 99 (no far misreport); class: 10 (< 25, misidentified).
+  ArrangeDraws({{50, 50}, {99, 99}, {10, 10}});
+  const uint32_t start = RandSeed;
+  std::string text;
+  GetTargetDescription(other, text);
+  EXPECT_EQ(other.ReportedType, "BB");
+  EXPECT_EQ(other.ReportedClass, "Delta");
+  EXPECT_EQ(text, "BB Delta-class");
+  EXPECT_EQ(RandSeed, AdvanceSeed(start, 3));
+}
+
+TEST_F(ShipInfo, IdentifyClass) {
+  other.EnemyClassName = "Gamma";
+  other.MisidentifiedClassName = "Delta";
+  const struct {
+    const char* before;
+    int draw;
+    const char* after;
+  } cases[] = {
+      {"", 24, "Delta"}, {"", 25, "Gamma"}, {"Delta", 0, "Delta"}, {"Delta", 60, "Gamma"},
+      {"Gamma", 0, "Gamma"}, {"Gamma", 99, "Gamma"}, {"gamma", 3, "Delta"},  // exact comparison
+  };
+  for (const auto& c : cases) {
+    other.ReportedClass = c.before;
+    ArrangeDraws({{c.draw, c.draw}});
+    const uint32_t start = RandSeed;
+    IdentifyClass(other);
+    EXPECT_EQ(other.ReportedClass, c.after) << c.before << " " << c.draw;
+    EXPECT_EQ(RandSeed, AdvanceSeed(start, 1));
+  }
+}
+
+struct IdentifyCase {
+  const char* name;
+  uint8_t type;
+  const char* reported;
+  std::initializer_list<std::pair<int, int>> draws;
+  int range;
+  const char* result;
+  int drawsUsed;
+};
+
+TEST_F(ShipInfo, IdentifyTypeFollowsItsStepsInOrder) {
+  const IdentifyCase cases[] = {
+      {"a kept report", 3, "CA", {{0, 89}}, 20000, "CA", 1},
+      {"a wrong report kept", 0, "CA", {{90, 99}, {0, 84}}, 20000, "CA", 2},
+      {"a wrong report revised", 0, "CA", {{90, 99}, {85, 99}, {31, 99}, {5, 99}}, 20000, "CA", 4},
+      {"a right report rechecked", 0, "BB", {{90, 99}, {0, 89}}, 20000, "BB", 2},
+      {"a right report misread", 0, "BB", {{90, 99}, {90, 99}, {26, 30}, {5, 99}}, 20000, "B", 4},
+      {"first sight, no misreport", 0, "", {{31, 99}, {5, 99}}, 20000, "BB", 2},
+      {"BB read as BC, before 1907 B", 0, "", {{0, 20}, {0, 49}, {5, 99}}, 20000, "B", 3},
+      {"BB read as BC, before 1907 CA", 0, "", {{0, 20}, {50, 99}, {5, 99}}, 20000, "CA", 3},
+      {"BC itself before 1907", 1, "", {{31, 99}, {5, 99}}, 20000, "BC", 2},
+      {"far misreport", 0, "", {{31, 99}, {0, 4}, {61, 70}}, 20000, "DD", 3},
+      {"far draw without effect", 6, "", {{31, 99}, {0, 4}, {71, 99}}, 20000, "DD", 3},
+      {"no far misreport at 15000 yd", 4, "", {{15, 28}, {0, 0}}, 15000, "DD", 2},
+      {"CL read as BB", 4, "", {{30, 30}, {5, 99}}, 20000, "BB", 2},
+      {"AMC as AV", 5, "", {{27, 30}, {5, 99}}, 20000, "AV", 2},
+      {"DD as MS", 6, "", {{27, 30}, {5, 99}}, 20000, "MS", 2},
+      {"TR as AMC", 8, "", {{0, 20}, {5, 99}}, 20000, "AMC", 2},
+      {"AV gap", 9, "", {{16, 25}, {5, 99}}, 20000, "AV", 2},
+      {"AV as AMC", 9, "", {{26, 30}, {5, 99}}, 20000, "AMC", 2},
+      {"land target draws no misreport", 10, "", {{0, 4}, {0, 10}}, 20000, "CL", 2},
+      // The far misreport comes after the year step, so its BC stays.
+      {"huge range", 7, "", {{31, 99}, {0, 99}, {41, 50}}, INT32_MAX, "BC", 3},
+  };
+  for (const IdentifyCase& c : cases) {
+    TFightingShip ship(source);
+    ship.ShipType = c.type;
+    ship.Displacement = 500;
+    ship.ReportedType = c.reported;
+    ArrangeDraws(c.draws);
+    const uint32_t start = RandSeed;
+    IdentifyType(ship, c.range);
+    EXPECT_EQ(ship.ReportedType, c.result) << c.name;
+    EXPECT_EQ(RandSeed, AdvanceSeed(start, c.drawsUsed)) << c.name;
+  }
+}
+
+TEST_F(ShipInfo, MinesweeperAboveEightHundredTonsMayReadAsCruiser) {
+  other.ShipType = 7;
+  other.Displacement = 801;
+  ArrangeDraws({{0, 30}, {0, 29}, {5, 99}});
+  uint32_t start = RandSeed;
+  IdentifyType(other, 20000);
+  EXPECT_EQ(other.ReportedType, "CL");
+  EXPECT_EQ(RandSeed, AdvanceSeed(start, 3));
+
+  other.ReportedType.clear();
+  ArrangeDraws({{0, 30}, {30, 99}, {5, 99}});
+  start = RandSeed;
+  IdentifyType(other, 20000);
+  EXPECT_EQ(other.ReportedType, "DD");
+  EXPECT_EQ(RandSeed, AdvanceSeed(start, 3));
+
+  other.ReportedType.clear();
+  other.Displacement = 800;
+  ArrangeDraws({{0, 30}, {5, 99}});
+  start = RandSeed;
+  IdentifyType(other, 20000);
+  EXPECT_EQ(other.ReportedType, "DD");
+  EXPECT_EQ(RandSeed, AdvanceSeed(start, 2));
+}
+
+TEST_F(ShipInfo, DivisionLeadersReportIsCopied) {
+  TFightingShip leader(source);
+  leader.ReportedType = "CL";
+  TDivision division;
+  division.Ships = {&leader, &other};
+  other.Division = &division;
+  other.ShipType = 0;
+  other.ReportedType = "BB";
+
+  ArrangeDraws({{90, 99}, {0, 49}});
+  uint32_t start = RandSeed;
+  IdentifyType(other, 20000);
+  EXPECT_EQ(other.ReportedType, "CL");
+  EXPECT_EQ(RandSeed, AdvanceSeed(start, 2));
+
+  // The 50 % test failed: on to step 4.
+  other.ReportedType = "BB";
+  ArrangeDraws({{90, 99}, {50, 99}, {0, 89}});
+  start = RandSeed;
+  IdentifyType(other, 20000);
+  EXPECT_EQ(other.ReportedType, "BB");
+  EXPECT_EQ(RandSeed, AdvanceSeed(start, 3));
+
+  // A leader without a report is no help, nor is a division without ships.
+  leader.ReportedType.clear();
+  other.ReportedType = "BB";
+  ArrangeDraws({{90, 99}, {0, 49}, {0, 89}});
+  start = RandSeed;
+  IdentifyType(other, 20000);
+  EXPECT_EQ(other.ReportedType, "BB");
+  EXPECT_EQ(RandSeed, AdvanceSeed(start, 3));
+
+  division.Ships.clear();
+  other.ReportedType = "BB";
+  ArrangeDraws({{90, 99}, {0, 49}, {0, 89}});
+  start = RandSeed;
+  IdentifyType(other, 20000);
+  EXPECT_EQ(other.ReportedType, "BB");
+  EXPECT_EQ(RandSeed, AdvanceSeed(start, 3));
+}
+
+TEST_F(ShipInfo, FromTheYear1907BattlecruisersAreSeen) {
+  CurrentYear = 1907;
+  other.ShipType = 0;
+  ArrangeDraws({{0, 20}, {5, 99}});
+  const uint32_t start = RandSeed;
+  IdentifyType(other, 20000);
+  EXPECT_EQ(other.ReportedType, "BC");
+  EXPECT_EQ(RandSeed, AdvanceSeed(start, 2));
+}
+
+TEST(Divisions, LeaderIsTheFirstShip) {
+  TGlobeObjectSource source;
+  TFightingShip a(source), b(source), c(source);
+  TDivision division;
+  EXPECT_EQ(GetDivisionLeader(&division), nullptr);
+  EXPECT_EQ(GetDivisionLeader(nullptr), nullptr);
+  division.Ships = {&a, &b, &c};
+  EXPECT_EQ(GetDivisionLeader(&division), &a);
+  division.Ships.erase(division.Ships.begin());
+  EXPECT_EQ(GetDivisionLeader(&division), &b);
+}
+
+}  // namespace
