@@ -1,0 +1,3 @@
+#include "designer/MapControl.h"
+
+TGlobe4* MapControl = nullptr;

@@ -1,0 +1,3 @@
+#include "platform/FormatSettings.h"
+
+TFormatSettings FormatSettings;

@@ -1,0 +1,114 @@
+#include "platform/qt/SpinEdit.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/Conversions.h"
+#include "platform/FormatSettings.h"
+#include "platform/qt/QtText.h"
+
+// The edit part: only digits, signs, the decimal separator and control keys can be typed (paste
+// can still bring anything, which Value then reads as no number); the arrow keys step the value.
+class TSpinEditor : public QLineEdit {
+ public:
+  TSpinEditor(TSpinEdit* owner, QWidget* parent) : QLineEdit(parent), owner_(owner) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Up) {
+      owner_->UpClick();
+      return;
+    }
+    if (event->key() == Qt::Key_Down) {
+      owner_->DownClick();
+      return;
+    }
+    const QString text = event->text();
+    if (!text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      for (const QChar c : text) {
+        const bool allowed = c.unicode() < 32 || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                             c == QLatin1Char('+') || c == QLatin1Char('-') ||
+                             c == QLatin1Char(FormatSettings.DecimalSeparator);
+        if (!allowed) return;
+      }
+    }
+    QLineEdit::keyPressEvent(event);
+  }
+
+  void focusOutEvent(QFocusEvent* event) override {
+    QLineEdit::focusOutEvent(event);
+    // A message box or menu taking the focus is no exit from the control.
+    const Qt::FocusReason r = event->reason();
+    if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason)
+      owner_->EditorExit();
+  }
+
+ private:
+  TSpinEdit* owner_;
+};
+
+TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent) {
+  editor_ = new TSpinEditor(this, this);
+  editor_->setText(QStringLiteral("0"));
+  up_ = new QToolButton(this);
+  down_ = new QToolButton(this);
+  for (QToolButton* b : {up_, down_}) {
+    b->setAutoRepeat(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    b->setFixedWidth(16);
+  }
+  up_->setArrowType(Qt::UpArrow);
+  down_->setArrowType(Qt::DownArrow);
+  auto* arrows = new QVBoxLayout;
+  arrows->setContentsMargins(0, 0, 0, 0);
+  arrows->setSpacing(0);
+  arrows->addWidget(up_);
+  arrows->addWidget(down_);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  row->addWidget(editor_, 1);
+  row->addLayout(arrows);
+  setFocusProxy(editor_);
+  connect(editor_, &QLineEdit::textChanged, this, &TSpinEdit::Change);
+  connect(up_, &QToolButton::clicked, this, &TSpinEdit::UpClick);
+  connect(down_, &QToolButton::clicked, this, &TSpinEdit::DownClick);
+}
+
+void TSpinEdit::SetRange(int32_t minValue, int32_t maxValue) {
+  min_ = minValue;
+  max_ = std::max(minValue, maxValue);
+}
+
+int32_t TSpinEdit::CheckValue(int64_t v) const {
+  return static_cast<int32_t>(std::clamp<int64_t>(v, min_, max_));
+}
+
+int32_t TSpinEdit::Value() const {
+  const auto v = TryStrToInt(Text());
+  return v ? CheckValue(*v) : min_;
+}
+
+void TSpinEdit::SetValue(int32_t value) { SetText(IntToStr(CheckValue(value))); }
+
+std::string TSpinEdit::Text() const { return FromQString(editor_->text()); }
+
+void TSpinEdit::SetText(const std::string& text) {
+  const QString t = ToQString(text);
+  if (editor_->text() != t) editor_->setText(t);
+}
+
+void TSpinEdit::UpClick() { SetValue(CheckValue(int64_t{Value()} + increment_)); }
+
+void TSpinEdit::DownClick() { SetValue(CheckValue(int64_t{Value()} - increment_)); }
+
+void TSpinEdit::EditorExit() {
+  const int32_t v = Value();
+  if (Text() != IntToStr(v)) SetValue(v);
+}

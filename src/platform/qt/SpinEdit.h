@@ -1,0 +1,57 @@
+#pragma once
+// A whole-number spin edit with the semantics the designer's handlers rely on, which QSpinBox
+// does not give: Change fires at every change of the text (each keystroke included, and when the
+// program sets a different value), and Value reads the text as it stands.
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+class QLineEdit;
+class QToolButton;
+
+class TSpinEdit : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TSpinEdit(QWidget* parent = nullptr);
+
+  int32_t MinValue() const { return min_; }
+  int32_t MaxValue() const { return max_; }
+  void SetRange(int32_t minValue, int32_t maxValue);
+  int32_t Increment() const { return increment_; }
+  // May change at run time; affects the arrows and the up/down keys only.
+  void SetIncrement(int32_t increment) { increment_ = increment; }
+
+  // The text as a whole number held within the range; MinValue when the text is no number.
+  int32_t Value() const;
+  // Sets the text to the value held within the range; Change fires only when the text changes.
+  void SetValue(int32_t value);
+  // The text as it stands (Windows-1252).
+  std::string Text() const;
+  void SetText(const std::string& text);
+
+  QLineEdit* Editor() const { return editor_; }
+  QToolButton* UpButton() const { return up_; }
+  QToolButton* DownButton() const { return down_; }
+
+  // The value the range allows for v.
+  int32_t CheckValue(int64_t v) const;
+  // Arrow clicks: Value plus or minus Increment, within the range.
+  void UpClick();
+  void DownClick();
+
+ signals:
+  void Change();
+
+ private:
+  friend class TSpinEditor;
+  // Focus moved to another control of the window: the text is rewritten to the value it gives.
+  void EditorExit();
+
+  QLineEdit* editor_;
+  QToolButton* up_;
+  QToolButton* down_;
+  int32_t min_ = 0;
+  int32_t max_ = 100;
+  int32_t increment_ = 1;
+};
