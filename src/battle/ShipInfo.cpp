@@ -34,7 +34,10 @@ int32_t TFightingShip::GetBearingToShip(const TFightingShip* ship) const {
     ShowMessage("Warning! GetBearingToShip " + Name + " to nil ship!");
     return 0;
   }
-  return AddAngles(MapAngleToBearing(BearingBetween(Position(), ship->Position())), -Course);
+  // The course is kept unreduced; the one course whose negation overflows is passed as a
+  // positive value of the same remainder, which AddAngles treats alike.
+  const int32_t negatedCourse = Course == INT32_MIN ? 128 : -Course;
+  return AddAngles(MapAngleToBearing(BearingBetween(Position(), ship->Position())), negatedCourse);
 }
 
 int32_t TFightingShip::GetRangeToShip(const TFightingShip* ship) const {

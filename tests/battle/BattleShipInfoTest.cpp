@@ -33,6 +33,17 @@ class ShipInfo : public ::testing::Test {
     other.Location->MoveTo(p);
   }
 
+  // Runs the type identification with the draws arranged, then checks the report and how many
+  // numbers it drew.
+  void ExpectIdentify(TFightingShip& ship, std::initializer_list<std::pair<int, int>> draws, const char* result,
+                      int drawsUsed, int range = 20000, const char* name = "") {
+    ArrangeDraws(draws);
+    const uint32_t start = RandSeed;
+    IdentifyType(ship, range);
+    EXPECT_EQ(ship.ReportedType, result) << name;
+    EXPECT_EQ(RandSeed, AdvanceSeed(start, drawsUsed)) << name;
+  }
+
   ScopedMessageRecorder messages;
   TGlobeObjectSource source;
   TFightingShip own{source};
@@ -63,6 +74,10 @@ TEST_F(ShipInfo, ShipsAtTheSamePosition) {
   EXPECT_EQ(own.GetBearingToShip(&other), 0);
   own.SetCourse(90);
   EXPECT_EQ(own.GetBearingToShip(&other), 270);
+  own.SetCourse(1000);  // kept unreduced: the sum falls below -720
+  EXPECT_EQ(own.GetBearingToShip(&other), 0);
+  own.Course = INT32_MIN;  // no overflow on the way: 2^31 mod 360 is 128
+  EXPECT_EQ(own.GetBearingToShip(&other), 128);
 }
 
 TEST_F(ShipInfo, RoundedRanges) {
@@ -237,37 +252,21 @@ TEST_F(ShipInfo, IdentifyTypeFollowsItsStepsInOrder) {
     ship.ShipType = c.type;
     ship.Displacement = 500;
     ship.ReportedType = c.reported;
-    ArrangeDraws(c.draws);
-    const uint32_t start = RandSeed;
-    IdentifyType(ship, c.range);
-    EXPECT_EQ(ship.ReportedType, c.result) << c.name;
-    EXPECT_EQ(RandSeed, AdvanceSeed(start, c.drawsUsed)) << c.name;
+    ExpectIdentify(ship, c.draws, c.result, c.drawsUsed, c.range, c.name);
   }
 }
 
 TEST_F(ShipInfo, MinesweeperAboveEightHundredTonsMayReadAsCruiser) {
   other.ShipType = 7;
   other.Displacement = 801;
-  ArrangeDraws({{0, 30}, {0, 29}, {5, 99}});
-  uint32_t start = RandSeed;
-  IdentifyType(other, 20000);
-  EXPECT_EQ(other.ReportedType, "CL");
-  EXPECT_EQ(RandSeed, AdvanceSeed(start, 3));
+  ExpectIdentify(other, {{0, 30}, {0, 29}, {5, 99}}, "CL", 3);
 
   other.ReportedType.clear();
-  ArrangeDraws({{0, 30}, {30, 99}, {5, 99}});
-  start = RandSeed;
-  IdentifyType(other, 20000);
-  EXPECT_EQ(other.ReportedType, "DD");
-  EXPECT_EQ(RandSeed, AdvanceSeed(start, 3));
+  ExpectIdentify(other, {{0, 30}, {30, 99}, {5, 99}}, "DD", 3);
 
   other.ReportedType.clear();
   other.Displacement = 800;
-  ArrangeDraws({{0, 30}, {5, 99}});
-  start = RandSeed;
-  IdentifyType(other, 20000);
-  EXPECT_EQ(other.ReportedType, "DD");
-  EXPECT_EQ(RandSeed, AdvanceSeed(start, 2));
+  ExpectIdentify(other, {{0, 30}, {5, 99}}, "DD", 2);
 }
 
 TEST_F(ShipInfo, DivisionLeadersReportIsCopied) {
@@ -279,46 +278,26 @@ TEST_F(ShipInfo, DivisionLeadersReportIsCopied) {
   other.ShipType = 0;
   other.ReportedType = "BB";
 
-  ArrangeDraws({{90, 99}, {0, 49}});
-  uint32_t start = RandSeed;
-  IdentifyType(other, 20000);
-  EXPECT_EQ(other.ReportedType, "CL");
-  EXPECT_EQ(RandSeed, AdvanceSeed(start, 2));
+  ExpectIdentify(other, {{90, 99}, {0, 49}}, "CL", 2);
 
   // The 50 % test failed: on to step 4.
   other.ReportedType = "BB";
-  ArrangeDraws({{90, 99}, {50, 99}, {0, 89}});
-  start = RandSeed;
-  IdentifyType(other, 20000);
-  EXPECT_EQ(other.ReportedType, "BB");
-  EXPECT_EQ(RandSeed, AdvanceSeed(start, 3));
+  ExpectIdentify(other, {{90, 99}, {50, 99}, {0, 89}}, "BB", 3);
 
   // A leader without a report is no help, nor is a division without ships.
   leader.ReportedType.clear();
   other.ReportedType = "BB";
-  ArrangeDraws({{90, 99}, {0, 49}, {0, 89}});
-  start = RandSeed;
-  IdentifyType(other, 20000);
-  EXPECT_EQ(other.ReportedType, "BB");
-  EXPECT_EQ(RandSeed, AdvanceSeed(start, 3));
+  ExpectIdentify(other, {{90, 99}, {0, 49}, {0, 89}}, "BB", 3);
 
   division.Ships.clear();
   other.ReportedType = "BB";
-  ArrangeDraws({{90, 99}, {0, 49}, {0, 89}});
-  start = RandSeed;
-  IdentifyType(other, 20000);
-  EXPECT_EQ(other.ReportedType, "BB");
-  EXPECT_EQ(RandSeed, AdvanceSeed(start, 3));
+  ExpectIdentify(other, {{90, 99}, {0, 49}, {0, 89}}, "BB", 3);
 }
 
 TEST_F(ShipInfo, FromTheYear1907BattlecruisersAreSeen) {
   CurrentYear = 1907;
   other.ShipType = 0;
-  ArrangeDraws({{0, 20}, {5, 99}});
-  const uint32_t start = RandSeed;
-  IdentifyType(other, 20000);
-  EXPECT_EQ(other.ReportedType, "BC");
-  EXPECT_EQ(RandSeed, AdvanceSeed(start, 2));
+  ExpectIdentify(other, {{0, 20}, {5, 99}}, "BC", 2);
 }
 
 TEST(Divisions, LeaderIsTheFirstShip) {
