@@ -8,27 +8,24 @@ Tship::~Tship() {
   while (!TorpedoMounts.empty()) TorpedoMounts.pop_back();
 }
 
-void Tship::ClearTurrets() {
+namespace {
+// Frees the list's objects from the last to the first, so the remaining indexes stay valid.
+template <typename List>
+void ClearOwned(List& list, const char* failureMessage) {
   try {
-    for (size_t i = Turrets.size(); i-- > 0;) {
-      Turrets[i].reset();
-      Turrets.erase(Turrets.begin() + static_cast<std::ptrdiff_t>(i));
+    for (size_t i = list.size(); i-- > 0;) {
+      list[i].reset();
+      list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
     }
   } catch (...) {
-    ShowMessage("Error in ClearTurrets procedure");
+    ShowMessage(failureMessage);
   }
 }
+}  // namespace
 
-void Tship::ClearTorpedomount() {
-  try {
-    for (size_t i = TorpedoMounts.size(); i-- > 0;) {
-      TorpedoMounts[i].reset();
-      TorpedoMounts.erase(TorpedoMounts.begin() + static_cast<std::ptrdiff_t>(i));
-    }
-  } catch (...) {
-    ShowMessage("Error in ClearTorpedomount procedure");
-  }
-}
+void Tship::ClearTurrets() { ClearOwned(Turrets, "Error in ClearTurrets procedure"); }
+
+void Tship::ClearTorpedomount() { ClearOwned(TorpedoMounts, "Error in ClearTorpedomount procedure"); }
 
 void Tship::AddTurret(std::unique_ptr<TTurret> turret) {
   turret->CalcWeight(Calibre[1], CDF, T, TT);
