@@ -18,11 +18,16 @@ bool BeginsWith(const std::string& line, std::string_view prefix) {
 
 bool IsHeaderLine(const std::string& line) { return !line.empty() && line[0] == '['; }
 
-// The header index for the section in this list, searched again when the section, the list or
-// its length differ from the last search.
+// The header index for the section in this list. The cached one is trusted only for the same
+// section name in the same list (address and length) and when its line still holds that header,
+// so a list freed and another made at the same address is searched afresh.
 int32_t SectionHeader(const TStringList& list, const std::string& section) {
-  if (section != ListCacheSection || &list != ListCacheList || list.Count() != ListCacheListCount) {
-    ListCacheSectionLine = list.IndexOf("[" + section + "]");
+  const std::string header = "[" + section + "]";
+  const bool cached = section == ListCacheSection && &list == ListCacheList && list.Count() == ListCacheListCount &&
+                      ListCacheSectionLine >= 0 && ListCacheSectionLine < list.Count() &&
+                      SameText(list[ListCacheSectionLine], header);
+  if (!cached) {
+    ListCacheSectionLine = list.IndexOf(header);
     ListCacheSection = section;
     ListCacheList = &list;
     ListCacheListCount = list.Count();
