@@ -15,12 +15,12 @@
 #include "designer/AddTurret.h"
 #include "designer/DesignLimits.h"
 #include "designer/MapControl.h"
+#include "designer/WeightDisplay.h"
 #include "globe/Globe.h"
 #include "model/Tables.h"
 #include "platform/Conversions.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
-#include "platform/Rounding.h"
 #include "platform/qt/ComboBox.h"
 #include "platform/qt/EventDispatch.h"
 #include "platform/qt/QtText.h"
@@ -30,12 +30,6 @@ TfrmDesignMain* frmDesignMain = nullptr;
 
 namespace {
 void SetNumber(QLabel* label, long long value) { label->setText(QString::number(value)); }
-
-// Share of the total in whole per cent; a total of 0 gives 0.
-long long Percent(int32_t part, int32_t total) {
-  if (total == 0) return 0;
-  return Round(static_cast<long double>(part) / static_cast<long double>(total) * 100.0L);
-}
 
 void SetFontColor(QLabel* label, const QColor& color) {
   QPalette p = label->palette();
@@ -240,9 +234,9 @@ void TfrmDesignMain::ShowWeights() {
   SetNumber(stDE, w.DeckEndsWeight);
   SetNumber(stCT, w.CTWeight);
   SetNumber(stArmamentWeight, w.ArmamentWeight);
-  SetNumber(stArmPc, Percent(w.ArmamentWeight, w.TotalWeight));
+  SetNumber(stArmPc, WeightShare(w.ArmamentWeight, w.TotalWeight));
   SetNumber(stSumArmor, w.ArmorWeight);
-  SetNumber(stArmorPc, Percent(w.ArmorWeight, w.TotalWeight));
+  SetNumber(stArmorPc, WeightShare(w.ArmorWeight, w.TotalWeight));
   SetNumber(StaticText6, w.SpecialsWeight);
   SetNumber(stTPSweight, w.TPSWeight);
   SetNumber(stAccomodation, w.AccommodationWeight);

@@ -1,0 +1,116 @@
+// Start-up of the designer window: tables, lists, map, defaults, and what a failing table skips.
+#include "DesignerFixture.h"
+#include "globe/Globe.h"
+
+namespace {
+const TComboBox* ArmorList(const TfrmDesignMain& w, int i) {
+  const TComboBox* lists[] = {w.cbB, w.cbBE, w.cbD, w.cbDE, w.cbCT, w.cbT, w.cbTT, w.cbSEC};
+  return lists[i];
+}
+
+std::vector<const QLabel*> WeightTexts(const TfrmDesignMain& w) {
+  return {w.stHp,        w.stHull,           w.stMachineryWeight, w.stB,           w.stBE,        w.stD,
+          w.stDE,        w.stCT,             w.stArmamentWeight,  w.stArmPc,       w.stSumArmor,  w.stArmorPc,
+          w.StaticText6, w.stTPSweight,      w.stAccomodation,    w.stSumAll,      w.StaticText4, w.stTotalCost,
+          w.stFireControl, w.stSecWeight,    w.stTerWeight,       w.stCrew};
+}
+}  // namespace
+
+TEST_F(DesignerWindowTest, StartFillsTheListsAndCalculatesNothing) {
+  TfrmDesignMain& w = Open();
+  EXPECT_TRUE(messages.Log.empty()) << messages.Texts().front();
+  EXPECT_EQ(ProgramFolder, kFixtureProgram);
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Ship design"));
+
+  ASSERT_EQ(w.cbNation->Count(), 11);
+  EXPECT_EQ(w.cbNation->Item(0), "Britain");
+  EXPECT_EQ(w.cbNation->Item(10), "Generic");
+  ASSERT_EQ(w.cbTorpType->Count(), 9);
+  EXPECT_EQ(w.cbTorpType->Item(0), "Mark I 4100/31 6100/26");  // name, range/speed, range/speed
+  EXPECT_EQ(w.cbTorpType->Item(8), "Long Lance 4900/39 6900/34");
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(ArmorList(w, i)->Count(), 33);
+    EXPECT_EQ(ArmorList(w, i)->ItemIndex(), 0);
+  }
+  EXPECT_EQ(w.cbB->Item(1), ".5");
+  EXPECT_EQ(w.cbB->Item(3), "1.5");
+  EXPECT_EQ(w.cbB->Item(32), "16");
+
+  // The map control is registered and looks at the origin from altitude 33.
+  ASSERT_EQ(MapControl, w.Globe.get());
+  EXPECT_EQ(w.Globe->Projection().Altitude(), 33);
+  EXPECT_EQ(w.Globe->Projection().CenterLongitude(), 0);
+  EXPECT_EQ(w.Globe->Projection().CenterLatitude(), 0);
+  EXPECT_EQ(w.Globe41->objectName(), QStringLiteral("Globe41"));
+  EXPECT_EQ(w.Globe41->parentWidget()->size(), QSize(217, 529));
+
+  // First showing: a design, the list defaults, and every weight still "0".
+  ASSERT_TRUE(w.Design);
+  EXPECT_EQ(w.Design->Displacement, 0);
+  EXPECT_EQ(w.seDisplacement->Value(), 10000);
+  EXPECT_EQ(w.seSpeed->Value(), 18);
+  EXPECT_EQ(w.seMainCal->Value(), 12);
+  EXPECT_EQ(w.seSecCal->Value(), 4);
+  EXPECT_EQ(w.seTerCal->Value(), 3);
+  EXPECT_EQ(w.seTorpCal->Value(), 18);
+  EXPECT_EQ(w.seMines->Text(), "0");
+  EXPECT_EQ(w.dtpObsolete->Date(), 41224);
+  EXPECT_EQ(w.cbRange->Text(), "Medium");
+  for (const TComboBox* c : {w.cbTerTF, w.cbSecTF, w.cbFreeboard, w.cbBeltCoverage, w.cbAccomodation, w.cbTPS,
+                             w.cbFuelType})
+    EXPECT_EQ(c->ItemIndex(), 0) << c->objectName().toStdString();
+  EXPECT_EQ(w.cbSecTF->Text(), "Casemates");
+  EXPECT_EQ(w.cbTPS->Text(), "0 - None");
+  for (const TComboBox* c : {w.cbFireControl, w.cbType, w.cbNation, w.cbTorpType})
+    EXPECT_EQ(c->ItemIndex(), -1) << c->objectName().toStdString();
+  for (const QLabel* t : WeightTexts(w)) EXPECT_EQ(Text(t), "0") << t->objectName().toStdString();
+  EXPECT_FALSE(w.Button1->isVisible());
+  EXPECT_EQ(w.EditMode, 0);
+}
+
+TEST_F(DesignerWindowTest, AMissingHorsepowerTableSkipsTheLoadingButTheWindowOpens) {
+  TempFolder tmp;
+  CopyFixtureProgram(tmp);
+  std::filesystem::remove(tmp.Path() + "Data/SpeedHPTable.dat");
+  TfrmDesignMain& w = Open(tmp.Path());
+  ASSERT_EQ(messages.Log.size(), 1u);
+  EXPECT_EQ(messages.Log[0].kind, TMessageRecorder::Kind::Error);
+  EXPECT_EQ(messages.Log[0].text, "Cannot open file " + tmp.Path() + "Data/SpeedHPTable.dat");
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.cbNation->Count(), 0);
+  EXPECT_EQ(w.cbTorpType->Count(), 0);
+  EXPECT_EQ(OrdnanceTable.Entry(12).GunWeight, 0);
+  EXPECT_EQ(w.cbB->ItemIndex(), -1);
+  // The map is registered all the same, so loading a design later has a map to draw on.
+  EXPECT_EQ(MapControl, w.Globe.get());
+  EXPECT_EQ(w.Globe->Projection().Altitude(), 33);
+  // An armour list without a selection counts as no armour.
+  PickItem(w.cbFreeboard, 0);
+  EXPECT_EQ(w.Design->B, 0);
+}
+
+TEST_F(DesignerWindowTest, AShortOrdnanceLineStopsTheLoadingAfterTheTablesBefore) {
+  TempFolder tmp;
+  CopyFixtureProgram(tmp);
+  tmp.Write("Data/OrdnanceTable.dat", "h\r\n12\tA\t518\t144\t96\t1\t2\r\n");
+  TfrmDesignMain& w = Open(tmp.Path());
+  ASSERT_EQ(messages.Texts(), std::vector<std::string>{"List index out of bounds (7)"});
+  EXPECT_EQ(SpeedHPTable.At(10, 18), 32);  // loaded before the failure
+  EXPECT_EQ(w.cbNation->Count(), 0);
+  EXPECT_EQ(Nations[0].Name, "");
+  EXPECT_EQ(MapControl, w.Globe.get());
+}
+
+TEST_F(DesignerWindowTest, ExitAndTheCloseBoxBothCloseTheWindow) {
+  TfrmDesignMain& w = Open();
+  w.Button2->click();
+  EXPECT_FALSE(w.isVisible());
+  w.show();
+  w.close();
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_TRUE(messages.Log.empty());
+  // Showing it again runs no second first-showing: the design stays the same object.
+  const THullplan* design = w.Design.get();
+  w.show();
+  EXPECT_EQ(w.Design.get(), design);
+}
