@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/BasicData.h"
-#include "battle/BattleEnvironment.h"
-#include "battle/ListReader.h"
+#include "battle/GameDataTestSupport.h"
 #include "battle/Nations.h"
-#include "battle/Preferences.h"
 #include "battle/WeaponTables.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
@@ -58,19 +55,11 @@ class GameDataBadInput : public testing::Test {
  protected:
   void SetUp() override {
     saved_ = ProgramFolder;
-    Reset();
+    ResetGameData();
   }
   void TearDown() override {
     ProgramFolder = saved_;
-    Reset();
-  }
-  static void Reset() {
-    ResetSettings();
-    ResetNations();
-    ResetListCache();
-    ResetBattleEnvironment();
-    ResetWeaponTables();
-    ResetBasicData();
+    ResetGameData();
   }
   // Every loader of the start-up, in its order, over a copy of the complete fixture in which
   // one file is replaced.
@@ -79,7 +68,7 @@ class GameDataBadInput : public testing::Test {
     fs::copy(Complete, folder.Path(), fs::copy_options::recursive);
     folder.Write(file, bytes);
     ProgramFolder = folder.Path();
-    Reset();
+    ResetGameData();
     ScopedMessageRecorder messages;
     LoadPreferences();
     LoadNationData(ProgramFolder + "Data/");

@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/StringList.h"
+#include "battle/GameDataTestSupport.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -51,12 +52,7 @@ class GameData : public testing::Test {
  protected:
   void SetUp() override {
     savedFolder_ = ProgramFolder;
-    ResetSettings();
-    ResetNations();
-    ResetListCache();
-    ResetBattleEnvironment();
-    ResetWeaponTables();
-    ResetBasicData();
+    ResetGameData();
   }
   void TearDown() override {
     ProgramFolder = savedFolder_;
