@@ -8,13 +8,13 @@ How the figures come about (README.md has the longer account):
 
 1. Power. The Admiralty coefficient C = D^(2/3) V^3 / P of every ship in ships.py (test ships and
    POWER_ONLY) is fitted as ln C = c0 + c1 ln D + c2 F, with F = V / D^(1/6) the speed-length
-   figure, so C falls as a hull is driven harder. P(D, V) = D^(2/3) V^3 / C(D, V) is then the
-   installed power of a typical ship of the era.
-2. Machinery weight. The calculation charges a flat 50 t per 1000 hp. Real plants of slow capital
-   ships weighed more per hp (coal, reciprocating engines, large-tube boilers) and the light
-   turbine plants of destroyers and fast cruisers far less. The table therefore holds the power
-   whose flat-rate weight is the plant's: P x m(rho), rho = P / D the power per ton, with m = M up
-   to rho0 and M (rho / rho0)^-q above it.
+   figure (the fit finds C growing with size and barely with F). P(D, V) = D^(2/3) V^3 / C(D, V)
+   is then the installed power of a typical ship of the era.
+2. Machinery weight. The calculation charges a flat 50 t per 1000 hp. The plants of capital
+   ships of the era (coal, large-tube boilers, reciprocating engines or early turbines) weighed
+   more per hp than that, the light turbine plants of destroyers and fast cruisers far less. The
+   table therefore holds the power whose flat-rate weight is the plant's weight:
+   P x M min(1, D / D0)^s, M for ships of D0 tons and more, less for smaller ones.
 3. Band factor. The calculation multiplies by a factor of the displacement band; the table value
    is divided by it, and rows hold from their thousand up without interpolation, so each row is
    set for the middle of its thousand (the 3000-ton row, which also serves every smaller ship, for
@@ -22,7 +22,7 @@ How the figures come about (README.md has the longer account):
 4. Ordnance. Gun weights are the means of the documented guns of each calibre (guns.py). The mount
    armour factor follows A(c) = a (c / 12)^p: the armour of a gunhouse or casemate grows with its
    size, and the calculation has no barbette zone, so the factor also carries the barbette.
-5. Calibration. M, rho0, q, a and p are searched so that every ship of ships.py balances: its
+5. Calibration. M, D0, s, a and p are searched so that every ship of ships.py balances: its
    total weight by the calculation comes out as close to its displacement as possible, with M as
    near 1 as that allows. The chosen values and every ship's result are printed.
 
@@ -168,7 +168,8 @@ def installed_power(coef, d, v):
 
 
 def table_power(coef, params, d, v):
-    """Installed power scaled to the power whose flat-rate machinery weight is the real plant's."""
+    """Installed power scaled to the power whose flat-rate machinery weight is the real plant's
+    (params: M, D0, s)."""
     big, d0, s = params
     return installed_power(coef, d, v) * big * min(1.0, (d / d0) ** s)
 

@@ -1,10 +1,13 @@
 """Real warships of 1905 to 1920 with their documented particulars.
 
 Displacement is the normal (legend, design or load) displacement in long tons, speed the design
-speed in knots, power the designed installed power (shp for turbines, ihp for reciprocating
-engines, metric PS for German ships, taken as equal). Armour is in inches, rounded to the nearest
-half inch from the metric figure where the source gives millimetres; the order is belt, deck,
-belt ends, deck ends, conning tower, secondary battery, turret face, turret top.
+speed in knots (the test enters whole knots, the fraction dropped), power the designed installed
+power (shp for turbines, ihp for reciprocating engines, metric PS for German ships, taken as
+equal). Armour is in inches, rounded to the nearest half inch from the metric figure where the
+source gives millimetres; the order is belt (main belt, greatest thickness), deck (the main
+protective deck over machinery and magazines, a middle value of the range the source quotes),
+belt ends, deck ends, conning tower, secondary battery (casemates or secondary turrets), turret
+face, turret top.
 
 Sources (abbreviations used below):
   Conway  Conway's All the World's Fighting Ships 1906-1921 (ed. R. Gardiner, R. Gray, 1985)
