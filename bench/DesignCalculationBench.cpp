@@ -36,7 +36,7 @@ void BM_Calculate(benchmark::State& state) {
   ship.ClearSpecials();
   ship.SetDisplacementAndSpeed(27500, 21);
   ship.SetArmor(12, 3, 6, 2, 11, 6, 11, 4);
-  ship.SetDesignOptions(0, 2, 0, 0, true);
+  ship.SetDesignOptions(0, 2, 0, 0, false);
   ship.SetSecondaryArmament(16, 12, 0, 1);
   ship.SetFireControl(3);
   ship.SetTPS(2);

@@ -10,7 +10,7 @@ int64_t Round(long double x) {
   if (!std::isfinite(x) || x >= 9223372036854775808.0L || x < -9223372036854775808.0L)
     throw EInvalidOp();
   // Round-to-nearest is the environment's default mode and nothing in the program changes it.
-  return static_cast<int64_t>(std::nearbyintl(x));
+  return static_cast<int64_t>(std::rintl(x));
 }
 
 int32_t RoundInt(long double x) {
