@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleEnvironment.h"
+#include "battle/FightShip.h"
+#include "drawing/HullOutline.h"
+#include "globe/Angles.h"
+#include "globe/Geodesy.h"
+#include "globe/Globe.h"
+
+namespace {
+
+enum : uint8_t { BB = 0, BC = 1, B = 2, CA = 3, CL = 4, AMC = 5, DD = 6, MS = 7, TR = 8, AV = 9, LT = 10 };
+
+TEST(ShipLength, ByTypeAndDisplacement) {
+  struct Case {
+    uint8_t type;
+    int32_t tons;
+    int32_t length;
+  } cases[] = {
+      {BB, 0, 20},      {BB, 1, 18},      {BB, 16000, 18},  {BB, 16999, 18},  {BB, 17000, 20},  {BB, 18000, 20},
+      {BB, 18999, 20},  {BB, 19000, 19},  {BB, 19500, 19},  {BB, 20000, 19},  {BB, 20001, 20},  {BB, 24999, 20},
+      {BB, 25000, 21},  {BB, 29999, 21},  {BB, 30000, 22},  {BB, 31000, 22},  {BB, 100000000, 22},
+      {BB, 100000001, 20}, {BB, -5, 20},  {BC, 16999, 18},  {BC, 19000, 19},  {BC, 26000, 21},  {B, 13999, 14},
+      {B, 14000, 16},   {B, 0, 14},       {CA, 9999, 14},   {CA, 10000, 15},  {CA, 14000, 15},  {CA, 14001, 16},
+      {CL, 2999, 12},   {CL, 3000, 13},   {CL, 4500, 13},   {CL, 4501, 14},   {AMC, 3999, 14},  {AMC, 4000, 15},
+      {TR, 5500, 15},   {AV, 5501, 16},   {DD, 499, 9},     {DD, 500, 10},    {DD, 1000, 10},   {DD, 1001, 11},
+      {DD, 1400, 11},   {DD, 1401, 12},   {MS, 399, 5},     {MS, 400, 6},     {LT, 0, 15},      {LT, 90000, 15},
+      {11, 20000, 15},  {255, 1, 15},
+  };
+  TGlobeObjectSource source;
+  for (const Case& c : cases) {
+    TFightingShip ship(source);
+    ship.ShipType = c.type;
+    ship.Displacement = c.tons;
+    EXPECT_EQ(GetShipLength(ship), c.length) << "type " << int(c.type) << ", " << c.tons << " t";
+  }
+}
+
+// Yards as globe units, worked out here: 44.40789479527355 globe units to the yard, rounded.
+int32_t Yards(long double yards) { return static_cast<int32_t>(std::llround(yards * 44.40789479527355L)); }
+
+class Hull : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetBattleEnvironment(); }
+  std::unique_ptr<TFightingShip> Ship(uint8_t type, int32_t tons) {
+    auto ship = std::make_unique<TFightingShip>(GetLayer("ShipLayer", globe).Objects());
+    ship->ShipType = type;
+    ship->Displacement = tons;
+    return ship;
+  }
+  static std::vector<TMapPoint> HullOf(TFightingShip& ship) { return Points(ship.Location->Chains(0)); }
+  static std::vector<TMapPoint> Points(const TPointChain& chain) {
+    std::vector<TMapPoint> points;
+    for (int i = 0; i < chain.Count(); ++i) points.push_back(chain[i]);
+    return points;
+  }
+  TGlobe4 globe;
+};
+
+TEST_F(Hull, BattleshipHeadingNorthHasItsBowSternAndBeamWhereExpected) {
+  auto ship = Ship(BB, 18000);  // length class 20
+  UpdateShipOutline(*ship);
+  EXPECT_TRUE(ship->Location->Closed);
+  EXPECT_TRUE(ship->NewWake->Closed);
+  const auto hull = HullOf(*ship);
+  ASSERT_EQ(hull.size(), 20u);
+  // Near the equator a short distance north is that many globe units of latitude, one east that
+  // many of longitude.
+  EXPECT_EQ(hull[0], (TMapPoint{0, Yards(234.6L), 0}));  // r0 x 1.02
+  EXPECT_EQ(hull[0].Latitude, 10418);
+  EXPECT_EQ(hull[10], (TMapPoint{0, -Yards(230), 0}));
+  EXPECT_EQ(hull[5], (TMapPoint{Yards(42), 0, 0}));
+  EXPECT_EQ(hull[15], (TMapPoint{-Yards(42), 0, 0}));
+  // The sides mirror each other.
+  for (int i = 1; i < 10; ++i) {
+    EXPECT_EQ(hull[static_cast<std::size_t>(i)].Longitude, -hull[static_cast<std::size_t>(20 - i)].Longitude) << i;
+    EXPECT_EQ(hull[static_cast<std::size_t>(i)].Latitude, hull[static_cast<std::size_t>(20 - i)].Latitude) << i;
+  }
+  // The radii at their bearings: point 2 at 5 degrees, 201 yards; point 4 at 18, 120 yards.
+  EXPECT_EQ(GetBearingToPoint({}, hull[1]), 5);
+  EXPECT_NEAR(DistanceBetween({}, hull[1]), Yards(201), 1);
+  EXPECT_EQ(GetBearingToPoint({}, hull[3]), 18);
+  EXPECT_NEAR(DistanceBetween({}, hull[3]), Yards(120), 1);
+
+  // On course 90 the bow points east.
+  ship->SetCourse(90);
+  UpdateShipOutline(*ship);
+  const auto turned = HullOf(*ship);
+  ASSERT_EQ(turned.size(), 20u);
+  EXPECT_EQ(turned[0], (TMapPoint{Yards(234.6L), 0, 0}));
+  EXPECT_EQ(turned[10], (TMapPoint{-Yards(230), 0, 0}));
+  EXPECT_EQ(turned[5], (TMapPoint{0, -Yards(42), 0}));
+}
+
+TEST_F(Hull, RadiiScaleWithTheLengthClassAndTheSternOfLinersIsShorter) {
+  struct Case {
+    uint8_t type;
+    int32_t tons, sightingLevel;
+    bool lengthKnown;
+    long double bow, stern, beam;  // yards
+  } cases[] = {
+      // AV of class 15: r0 = 238 x 15 div 20 = 178; the stern at 178 x 0.92.
+      {AV, 5000, 0, false, 178 * 1.02L, 178 * 0.92L, 29},
+      {AMC, 5000, 0, false, 178 * 1.02L, 178 * 0.92L, 29},
+      {TR, 5000, 0, false, 172 * 1.02L, 172 * 0.92L, 34},
+      {CA, 12000, 0, false, 178 * 1.02L, 178, 29},
+      {DD, 1401, 0, false, 145 * 1.02L, 145, 22},  // class 12: 242 x 12 div 20 = 145
+      {BC, 31000, 0, false, 253 * 1.02L, 253, 46},
+      // Sighted but not identified: class 15 whatever it is, unless its length is known.
+      {BB, 31000, 1, false, 172 * 1.02L, 172, 31},
+      {BB, 31000, 1, true, 253 * 1.02L, 253, 46},
+      {BB, 31000, 2, false, 253 * 1.02L, 253, 46},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << int(c.type) << ", level " << c.sightingLevel);
+    auto ship = Ship(c.type, c.tons);
+    ship->SightingLevel = c.sightingLevel;
+    ship->LengthKnown = c.lengthKnown;
+    UpdateShipOutline(*ship);
+    const auto hull = HullOf(*ship);
+    ASSERT_EQ(hull.size(), 20u);
+    EXPECT_EQ(hull[0].Latitude, Yards(c.bow));
+    EXPECT_EQ(hull[10].Latitude, -Yards(c.stern));
+    EXPECT_EQ(hull[5].Longitude, Yards(c.beam));
+  }
+}
+
+TEST_F(Hull, SunkShipsAndLandTargets) {
+  auto at = [](const TMapPoint& from, int bearing, int yards) {
+    TMapPoint p;
+    GetPointAtBearing(from, bearing, yards, p);
+    return p;
+  };
+  const TMapPoint c{};
+
+  // A sunk ship: a triangle that ignores the course.
+  auto wreck = Ship(BB, 18000);
+  wreck->Sunk = true;
+  wreck->SetCourse(90);
+  UpdateShipOutline(*wreck);
+  EXPECT_EQ(HullOf(*wreck), (std::vector<TMapPoint>{at(c, 270, 166), at(c, 45, 230), at(c, 90, 120)}));
+
+  // A land target without turrets: a square 200 yards out, not turned by its course.
+  auto fort = Ship(LT, 0);
+  fort->Course = 60;  // SetCourse leaves a land target alone; its field may still hold a course
+  UpdateShipOutline(*fort);
+  EXPECT_EQ(HullOf(*fort), (std::vector<TMapPoint>{at(c, 45, 200), at(c, 135, 200), at(c, 225, 200), at(c, 315, 200)}));
+  EXPECT_NEAR(DistanceBetween(c, HullOf(*fort)[0]), Yards(200), 1);
+
+  // With a turret it turns with the course, 190 yards out.
+  auto turret = std::make_unique<TFightingTurret>();
+  turret->Pos = 'A';
+  fort->Turrets.push_back(std::move(turret));
+  UpdateShipOutline(*fort);
+  EXPECT_EQ(HullOf(*fort), (std::vector<TMapPoint>{at(c, 75, 190), at(c, 225, 190), at(c, 255, 190), at(c, 45, 190)}));
+  // ...unless it is an enemy's only just sighted.
+  fort->Side = 1;
+  fort->SightingLevel = 1;
+  UpdateShipOutline(*fort);
+  EXPECT_EQ(HullOf(*fort)[0], at(c, 45, 200));
+
+  // A sunk land target: twelve points, each from the one before, the last back near the first.
+  fort->Sunk = true;
+  UpdateShipOutline(*fort);
+  const auto ruins = HullOf(*fort);
+  ASSERT_EQ(ruins.size(), 12u);
+  const TMapPoint p1 = at(c, 180, 50);
+  EXPECT_EQ(ruins[0], p1);
+  EXPECT_EQ(ruins[1], at(p1, 270, 100));
+  EXPECT_EQ(ruins[2], at(ruins[1], 330, 200));
+  EXPECT_EQ(ruins[10], at(ruins[9], 40, 60));
+  EXPECT_EQ(ruins[11], at(p1, 90, 100));
+}
+
+TEST_F(Hull, WakeOutlineFromTheTrack) {
+  auto at = [](int bearing, int yards) {
+    TMapPoint p;
+    GetPointAtBearing(TMapPoint{}, bearing, yards, p);
+    return p;
+  };
+  auto ship = Ship(BB, 18000);  // class 20: S = 30, the wake 90 yards out
+  auto wakeWith = [&](int trackPoints) {
+    TPointChain& track = ship->Wake->Chains(1);
+    track.Clear();
+    for (int i = 0; i < trackPoints; ++i) track.Add(at(200, 100 * (i + 1)));
+    UpdateShipOutline(*ship);
+    return Points(ship->NewWake->Chains(0));
+  };
+  EXPECT_EQ(wakeWith(0), (std::vector<TMapPoint>{at(155, 90), at(205, 90)}));
+  EXPECT_EQ(wakeWith(1).size(), 2u);
+  EXPECT_EQ(wakeWith(2), (std::vector<TMapPoint>{at(155, 90), at(180, 500), at(205, 90)}));
+  EXPECT_EQ(wakeWith(3).size(), 2u);
+  // Towards track point count div 4, 20 x the class in yards.
+  const auto long_ = wakeWith(5);
+  ASSERT_EQ(long_.size(), 3u);
+  EXPECT_EQ(long_[1], DestinationPoint(TMapPoint{}, BearingBetween(TMapPoint{}, at(200, 200)), Yards(400)));
+
+  // Sunk, or an enemy not yet identified: no wake, and the wake lines emptied.
+  for (auto setup : {+[](TFightingShip& s) { s.Sunk = true; },
+                     +[](TFightingShip& s) {
+                       s.Side = 1;
+                       s.SightingLevel = 1;
+                     }}) {
+    auto other = Ship(BB, 18000);
+    other->Wake->Chains(0).Add(at(0, 10));
+    other->Wake->Chains(1).Add(at(0, 10));
+    other->NewWake->Chains(0).Add(at(0, 10));
+    setup(*other);
+    UpdateShipOutline(*other);
+    EXPECT_EQ(other->NewWake->Chains(0).Count(), 0);
+    EXPECT_EQ(other->Wake->Chains(0).Count(), 0);
+    EXPECT_EQ(other->Wake->Chains(1).Count(), 0);
+    EXPECT_GT(other->Location->Chains(0).Count(), 0);
+  }
+  // A land target has no wake outline; whatever is there stays.
+  auto fort = Ship(LT, 0);
+  fort->NewWake->Chains(0).Add(at(0, 10));
+  UpdateShipOutline(*fort);
+  EXPECT_EQ(fort->NewWake->Chains(0).Count(), 1);
+}
+
+TEST_F(Hull, RefreshShowsOrHidesTheWakesAndRebuildsTheOutlines) {
+  struct Case {
+    const char* label;
+    int side, sightingLevel, sinking;
+    bool sunk, lengthKnown, hidden;
+  } cases[] = {
+      {"the designer's ship", 0, 0, 0, false, false, true},
+      {"own ship of known length", 0, 0, 0, false, true, false},
+      {"own ship sinking", 0, 0, 1, false, true, true},
+      {"own ship sunk", 0, 0, 0, true, true, true},
+      {"enemy of known length", 1, 2, 0, false, true, true},
+      {"enemy identified by class", 1, 3, 0, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    auto ship = Ship(BB, 18000);
+    ship->Side = c.side;
+    ship->SightingLevel = c.sightingLevel;
+    ship->Sinking = c.sinking;
+    ship->Sunk = c.sunk;
+    ship->LengthKnown = c.lengthKnown;
+    ship->Wake->Chains(0).Add(TMapPoint{1, 1, 0});
+    UpdateShipMapObjects(*ship);
+    EXPECT_TRUE(ship->Smoke->IsHidden());
+    EXPECT_EQ(ship->Wake->Chains(0).Count(), 0);
+    EXPECT_EQ(ship->NewWake->IsHidden(), c.hidden);
+    EXPECT_EQ(ship->Wake->IsHidden(), c.hidden);
+    EXPECT_GT(ship->Location->Chains(0).Count(), 0);
+  }
+
+  // A hidden ship: smoke hidden and wake line emptied, outlines and wake visibility untouched.
+  auto ship = Ship(BB, 18000);
+  ship->LengthKnown = true;
+  ship->Location->Hide();
+  ship->Wake->Chains(0).Add(TMapPoint{1, 1, 0});
+  UpdateShipMapObjects(*ship);
+  EXPECT_TRUE(ship->Smoke->IsHidden());
+  EXPECT_EQ(ship->Wake->Chains(0).Count(), 0);
+  EXPECT_EQ(ship->Location->Chains(0).Count(), 0);
+  EXPECT_TRUE(ship->Wake->IsHidden());
+  EXPECT_TRUE(ship->NewWake->IsHidden());
+
+  // A land target keeps its wake line.
+  auto fort = Ship(LT, 0);
+  fort->Wake->Chains(0).Add(TMapPoint{1, 1, 0});
+  UpdateShipMapObjects(*fort);
+  EXPECT_EQ(fort->Wake->Chains(0).Count(), 1);
+  EXPECT_EQ(fort->Location->Chains(0).Count(), 4);
+}
+
+TEST_F(Hull, RefreshAsksForARedraw) {
+  int redraws = 0;
+  globe.OnRedrawRequest = [&] { ++redraws; };
+  auto ship = Ship(BB, 18000);
+  redraws = 0;
+  UpdateShipMapObjects(*ship);
+  EXPECT_GT(redraws, 0);
+}
+
+TEST_F(Hull, FireRingWhileTheShipBurns) {
+  auto ship = Ship(CA, 12000);
+  const TMapPoint position{5400000, 90000, 0};  // a degree east, a minute north
+  ship->Location->MoveTo(position);
+  ship->SetCourse(30);
+  ship->FireState = 1;
+  UpdateShipMapObjects(*ship);
+  for (const TMapPoint& p : ship->FireRing) EXPECT_EQ(p, TMapPoint{});
+
+  ship->FireState = 2;
+  UpdateShipMapObjects(*ship);
+  auto at = [&](int bearing, int yards) {
+    TMapPoint p;
+    GetPointAtBearing(position, bearing, yards, p);
+    return p;
+  };
+  EXPECT_EQ(ship->FireRing[0], at(30, 20));
+  EXPECT_EQ(ship->FireRing[1], at(50, 16));
+  EXPECT_EQ(ship->FireRing[9], at(210, 14));
+  EXPECT_EQ(ship->FireRing[10], at(210, 20));
+  EXPECT_EQ(ship->FireRing[18], at(10, 8));
+  EXPECT_EQ(ship->FireRing[19], at(210, 5));
+  EXPECT_EQ(ship->FireRing[20], position);
+
+  // The ring is worked out even for a hidden ship.
+  ship->Location->Hide();
+  ship->SetCourse(0);
+  UpdateShipMapObjects(*ship);
+  EXPECT_EQ(ship->FireRing[0], at(0, 20));
+}
+
+TEST_F(Hull, PointFromTheShipUsesItsPosition) {
+  auto ship = Ship(BB, 18000);
+  ship->Location->MoveTo(TMapPoint{5400000, 0, 0});
+  ship->SetCourse(90);
+  TMapPoint p;
+  // A true bearing: the course does not turn it.
+  GetPointFromShip(*ship, 0, 1000, p);
+  EXPECT_EQ(p, (TMapPoint{5400000, 44408, 0}));
+  GetPointFromShip(*ship, 90, 1000, p);
+  EXPECT_EQ(p, (TMapPoint{5400000 + 44408, 0, 0}));
+}
+
+}  // namespace
