@@ -6,6 +6,7 @@
 
 #include "battle/TurretPositions.h"
 #include "designer/DesignMain.h"
+#include "designer/FormStyle.h"
 #include "platform/Messages.h"
 #include "platform/qt/ComboBox.h"
 #include "platform/qt/EventDispatch.h"
@@ -41,40 +42,41 @@ TdlgAddTurret::TdlgAddTurret(TfrmDesignMain* designer, QWidget* parent) : QDialo
   setObjectName(QStringLiteral("dlgAddTurret"));
   setWindowTitle(QStringLiteral("Add turret"));
   setFixedSize(203, 326);  // a fixed dialog border
+  ApplyFormFont(this);
   setModal(true);
 
   Label1 = new QLabel(QStringLiteral("Position"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(12, 8, 179, 18);
+  Label1->setGeometry(6, 8, 191, 18);
 
   lbPosition = new QListWidget(this);
   lbPosition->setObjectName(QStringLiteral("lbPosition"));
-  lbPosition->setGeometry(12, 28, 179, 212);
+  lbPosition->setGeometry(6, 28, 191, 214);
   lbPosition->setSelectionMode(QAbstractItemView::SingleSelection);
 
   // In turret mode the combo box covers the label and spin edit below it.
   Label37 = new QLabel(QStringLiteral("Guns/turret"), this);
   Label37->setObjectName(QStringLiteral("Label37"));
-  Label37->setGeometry(12, 252, 90, 24);
+  Label37->setGeometry(6, 252, 90, 24);
   seGuns = new TSpinEdit(this);
   seGuns->setObjectName(QStringLiteral("seGuns"));
-  seGuns->setGeometry(111, 252, 80, 24);
+  seGuns->setGeometry(117, 252, 80, 24);
   seGuns->SetRange(1, 4);
   seGuns->SetValue(2);
 
   cbTurretFactor = new TComboBox(this);
   cbTurretFactor->setObjectName(QStringLiteral("cbTurretFactor"));
-  cbTurretFactor->setGeometry(12, 252, 179, 24);
+  cbTurretFactor->setGeometry(6, 252, 191, 24);
   cbTurretFactor->AddItems({"Casemate", "Single turret", "Double turret", "Triple turret", "Quadruple turret"});
   cbTurretFactor->raise();
 
   Button1 = new QPushButton(QStringLiteral("OK"), this);
   Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(12, 290, 85, 26);
+  Button1->setGeometry(6, 292, 92, 26);
   Button1->setDefault(true);
   Button2 = new QPushButton(QStringLiteral("Cancel"), this);
   Button2->setObjectName(QStringLiteral("Button2"));
-  Button2->setGeometry(106, 290, 85, 26);
+  Button2->setGeometry(105, 292, 92, 26);
   Button2->setAutoDefault(false);
 
   connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }); });

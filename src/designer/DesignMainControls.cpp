@@ -16,14 +16,15 @@
 #include <algorithm>
 
 #include "designer/DesignMain.h"
+#include "designer/FormStyle.h"
 #include "platform/qt/ComboBox.h"
 #include "platform/qt/DatePicker.h"
 #include "platform/qt/SpinEdit.h"
 
 namespace {
 constexpr int kRowHeight = 21;
-constexpr int kValueWidth = 46;
-constexpr int kListTop = 582;
+constexpr int kValueWidth = 44;
+constexpr int kListTop = 552;
 
 template <class W>
 W* Named(W* widget, const char* name) {
@@ -79,8 +80,8 @@ QLineEdit* Edit(const char* name) {
 QGroupBox* Group(QWidget* parent, const char* title, QGridLayout*& grid) {
   auto* box = new QGroupBox(QString::fromLatin1(title), parent);
   grid = new QGridLayout(box);
-  grid->setContentsMargins(8, 6, 8, 8);
-  grid->setHorizontalSpacing(6);
+  grid->setContentsMargins(6, 6, 6, 6);
+  grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(2);
   return box;
 }
@@ -124,6 +125,17 @@ QTreeWidget* ListView(const char* name, std::initializer_list<std::pair<const ch
 QPushButton* Button(const char* name, const char* caption) {
   return Named(new QPushButton(QString::fromLatin1(caption)), name);
 }
+
+// A mount list with its add, delete and clear buttons under it.
+QGroupBox* MountList(QWidget* parent, const char* title, QTreeWidget* view, std::initializer_list<QPushButton*> buttons) {
+  auto* box = new QGroupBox(QString::fromLatin1(title), parent);
+  auto* grid = new QGridLayout(box);
+  grid->setContentsMargins(8, 6, 8, 8);
+  grid->addWidget(view, 0, 0, 1, static_cast<int>(buttons.size()));
+  int column = 0;
+  for (QPushButton* b : buttons) grid->addWidget(b, 1, column++);
+  return box;
+}
 }  // namespace
 
 void TfrmDesignMain::CreateControls() {
@@ -134,14 +146,12 @@ void TfrmDesignMain::CreateControls() {
   resize(1025, 795);
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-  QFont f = font();
-  f.setPixelSize(11);
-  setFont(f);
+  ApplyFormFont(this);
 
   QGridLayout* g = nullptr;
 
   // Left column: the class, the hull and the main guns.
-  QVBoxLayout* left = Column(form, 8, 4, 262, 552);
+  QVBoxLayout* left = Column(form, 8, 4, 280, 522);
   QGroupBox* gbClass = Group(form, "Class", g);
   AddRow(g, "Class name", edName = Edit("edName"), 2);
   AddRow(g, "Type", cbType = ComboBox("cbType", {"BB", "BC", "B", "CA", "CL", "DD", "MS", "AMC", "AV", "TR", "LT"}));
@@ -180,7 +190,7 @@ void TfrmDesignMain::CreateControls() {
   left->addStretch(1);
 
   // Middle column: armour and the two lighter batteries.
-  QVBoxLayout* middle = Column(form, 278, 4, 250, 552);
+  QVBoxLayout* middle = Column(form, 296, 4, 248, 522);
   QGroupBox* gbArmor = Group(form, "Armor", g);
   const struct {
     const char* caption;
@@ -203,7 +213,7 @@ void TfrmDesignMain::CreateControls() {
     const int row = g->rowCount();
     g->addWidget(Caption(a.caption), row, 0);
     *a.list = ArmorList(a.name);
-    (*a.list)->setFixedWidth(50);
+    (*a.list)->setFixedWidth((*a.list)->sizeHint().width());
     g->addWidget(*a.list, row, 1);
     if (a.weight) {
       g->addWidget(Caption("weight"), row, 2, Qt::AlignRight);
@@ -247,7 +257,7 @@ void TfrmDesignMain::CreateControls() {
   middle->addStretch(1);
 
   // Right column: torpedoes and protection, then the weights.
-  QVBoxLayout* right = Column(form, 536, 4, 256, 552);
+  QVBoxLayout* right = Column(form, 552, 4, 240, 522);
 
   // The long lists take the whole width of their group, below their caption.
   QGroupBox* gbTorpedoes = Group(form, "Torpedoes and protection", g);
@@ -300,11 +310,16 @@ void TfrmDesignMain::CreateControls() {
   stArmPc = ValueText("stArmPc");
   Label37 = Named(new QLabel(QStringLiteral("%")), "Label37");
   Label36 = Named(new QLabel(QStringLiteral("%")), "Label36");
-  for (QLabel* pc : {stArmorPc, stArmPc}) pc->setMinimumWidth(30);
-  g->addWidget(stArmorPc, 3, 2);
-  g->addWidget(Label37, 3, 3);
-  g->addWidget(stArmPc, 4, 2);
-  g->addWidget(Label36, 4, 3);
+  for (QLabel* pc : {stArmorPc, stArmPc}) pc->setMinimumWidth(26);
+  auto rowOf = [&g](QWidget* w) {
+    int row, column, rowSpan, columnSpan;
+    g->getItemPosition(g->indexOf(w), &row, &column, &rowSpan, &columnSpan);
+    return row;
+  };
+  g->addWidget(stArmorPc, rowOf(stSumArmor), 2);
+  g->addWidget(Label37, rowOf(stSumArmor), 3);
+  g->addWidget(stArmPc, rowOf(stArmamentWeight), 2);
+  g->addWidget(Label36, rowOf(stArmamentWeight), 3);
   auto* rule = new QFrame;
   rule->setFrameShape(QFrame::HLine);
   rule->setFrameShadow(QFrame::Plain);
@@ -321,30 +336,21 @@ void TfrmDesignMain::CreateControls() {
 
   // The design limits verdict, one line under the columns.
   stDesignLimits = Named(new QLabel(form), "stDesignLimits");
-  stDesignLimits->setGeometry(12, 560, 780, 18);
+  stDesignLimits->setGeometry(14, 530, 778, 18);
 
   // Mount lists with their buttons.
-  auto* gbTurrets = new QGroupBox(QStringLiteral("Turrets"), form);
-  gbTurrets->move(8, kListTop);
-  auto* tv = new QGridLayout(gbTurrets);
-  tv->setContentsMargins(8, 6, 8, 8);
-  tv->addWidget(lvTurrets = ListView("lvTurrets", {{"Position", 150}, {"Guns/turret", 70}, {"Weight/turret", 75}}), 0, 0, 1, 3);
-  tv->addWidget(bnAddTurret = Button("bnAddTurret", "Add turret"), 1, 0);
-  tv->addWidget(bnDeleteTurret = Button("bnDeleteTurret", "Delete turret"), 1, 1);
-  tv->addWidget(bnClearTurrets = Button("bnClearTurrets", "Clear turrets"), 1, 2);
-
-  auto* gbTorpedoMounts = new QGroupBox(QStringLiteral("Torpedo mounts"), form);
-  
-  auto* mv = new QGridLayout(gbTorpedoMounts);
-  mv->setContentsMargins(8, 6, 8, 8);
-  mv->addWidget(lvTorpedoes = ListView("lvTorpedoes", {{"Position", 150}, {"Tubes/mount", 80}, {"Weight/mount", 80}}), 0, 0, 1, 3);
-  mv->addWidget(bnAddTorpMount = Button("bnAddTorpMount", "Add mount"), 1, 0);
-  mv->addWidget(bnDeleteTorpMount = Button("bnDeleteTorpMount", "Delete mount"), 1, 1);
-  mv->addWidget(bnClearTorpMounts = Button("bnClearTorpMounts", "Clear mounts"), 1, 2);
+  QGroupBox* gbTurrets =
+      MountList(form, "Turrets", lvTurrets = ListView("lvTurrets", {{"Position", 150}, {"Guns/turret", 70}, {"Weight/turret", 75}}),
+                {bnAddTurret = Button("bnAddTurret", "Add turret"), bnDeleteTurret = Button("bnDeleteTurret", "Delete turret"),
+                 bnClearTurrets = Button("bnClearTurrets", "Clear turrets")});
+  QGroupBox* gbTorpedoMounts = MountList(
+      form, "Torpedo mounts",
+      lvTorpedoes = ListView("lvTorpedoes", {{"Position", 150}, {"Tubes/mount", 80}, {"Weight/mount", 80}}),
+      {bnAddTorpMount = Button("bnAddTorpMount", "Add mount"), bnDeleteTorpMount = Button("bnDeleteTorpMount", "Delete mount"),
+       bnClearTorpMounts = Button("bnClearTorpMounts", "Clear mounts")});
 
   // Funnels: position in signed yards and shape; placed on the drawn ship with the mouse.
   auto* gbFunnels = new QGroupBox(QStringLiteral("Funnels"), form);
-  
   auto* fv = new QGridLayout(gbFunnels);
   fv->setContentsMargins(8, 6, 8, 8);
   fv->setVerticalSpacing(3);
@@ -374,7 +380,7 @@ void TfrmDesignMain::CreateControls() {
     group->setGeometry(x, kListTop, width + 16, 787 - kListTop);
     x += width + 16 + 6;
   }
-  gbFunnels->setGeometry(x, 606, 170, 120);
+  gbFunnels->setGeometry(x, 600, 200, 120);
 
   // Map panel at the right.
   auto* mapPanel = new QFrame(form);

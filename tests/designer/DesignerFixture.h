@@ -93,22 +93,20 @@ class DesignerWindowTest : public testing::Test {
     return *window;
   }
 
-  // Adds a turret through the dialog: the position line whose letter is `letter`, `guns` guns.
-  void AddTurret(char letter, int guns) {
-    WhenDialogOpens([this, letter, guns] {
+  // Adds a mount through the dialog: the position line whose letter is `letter`, then `choose`.
+  void AddThroughDialog(QPushButton* button, char letter, std::function<void()> choose) {
+    WhenDialogOpens([this, letter, choose] {
       SelectLine(letter);
-      dialog->cbTurretFactor->SetItemIndex(guns);
+      choose();
       dialog->Button1->click();
     });
-    window->bnAddTurret->click();
+    button->click();
+  }
+  void AddTurret(char letter, int guns) {
+    AddThroughDialog(window->bnAddTurret, letter, [this, guns] { dialog->cbTurretFactor->SetItemIndex(guns); });
   }
   void AddTorpedoMount(char letter, int tubes) {
-    WhenDialogOpens([this, letter, tubes] {
-      SelectLine(letter);
-      dialog->seGuns->SetValue(tubes);
-      dialog->Button1->click();
-    });
-    window->bnAddTorpMount->click();
+    AddThroughDialog(window->bnAddTorpMount, letter, [this, tubes] { dialog->seGuns->SetValue(tubes); });
   }
   void SelectLine(char letter) {
     for (int i = 0; i < dialog->lbPosition->count(); ++i)

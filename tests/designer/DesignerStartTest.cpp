@@ -114,3 +114,30 @@ TEST_F(DesignerWindowTest, ExitAndTheCloseBoxBothCloseTheWindow) {
   w.show();
   EXPECT_EQ(w.Design.get(), design);
 }
+
+TEST_F(DesignerWindowTest, TheLayoutClipsNoCaptionAndKeepsEachFigureInItsRow) {
+  TfrmDesignMain& w = Open();
+  EXPECT_EQ(w.centralWidget()->size(), QSize(1025, 795));
+  for (const QLabel* label : w.findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->text().isEmpty()) continue;
+    EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+  }
+  for (const QCheckBox* box : w.findChildren<QCheckBox*>())
+    EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
+  for (const QPushButton* button : w.findChildren<QPushButton*>())
+    if (button->isVisible()) {
+      EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    }
+  for (const TComboBox* list : w.findChildren<TComboBox*>())
+    EXPECT_GE(list->width(), list->sizeHint().width()) << list->objectName().toStdString();
+  auto rowCentre = [&w](const QWidget* widget) { return widget->mapTo(&w, widget->rect().center()).y(); };
+  EXPECT_EQ(rowCentre(w.stArmorPc), rowCentre(w.stSumArmor));
+  EXPECT_EQ(rowCentre(w.Label37), rowCentre(w.stSumArmor));
+  EXPECT_EQ(rowCentre(w.stArmPc), rowCentre(w.stArmamentWeight));
+  EXPECT_EQ(rowCentre(w.Label36), rowCentre(w.stArmamentWeight));
+  EXPECT_EQ(rowCentre(w.stB), rowCentre(w.cbB));
+  EXPECT_EQ(rowCentre(w.stCT), rowCentre(w.cbCT));
+  // Weight figures are right-aligned.
+  for (const QLabel* figure : {w.stHp, w.stSumAll, w.StaticText4, w.stB, w.stSecWeight, w.stFireControl})
+    EXPECT_TRUE(figure->alignment() & Qt::AlignRight) << figure->objectName().toStdString();
+}
