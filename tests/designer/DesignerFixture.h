@@ -1,6 +1,7 @@
 #pragma once
 // A designer window over a fixture program folder, with every table it loads reset before and
 // after, and every message box recorded.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,6 +73,8 @@ inline void WhenDialogOpens(std::function<void()> answer) { QTimer::singleShot(0
 class DesignerWindowTest : public testing::Test {
  protected:
   void SetUp() override {
+    // Closing a window in one test must not end the event loops of the next.
+    QApplication::setQuitOnLastWindowClosed(false);
     ResetGameTables();
     MapControl = nullptr;
   }

@@ -17,9 +17,12 @@
 class TSpinEditor : public QLineEdit {
  public:
   TSpinEditor(TSpinEdit* owner, QWidget* parent) : QLineEdit(parent), owner_(owner) {}
+  // The spin edit is going away; the focus leaving the editor while it is destroyed is no exit.
+  void Detach() { owner_ = nullptr; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
+    if (!owner_) return QLineEdit::keyPressEvent(event);
     if (event->key() == Qt::Key_Up) {
       owner_->UpClick();
       return;
@@ -44,7 +47,7 @@ class TSpinEditor : public QLineEdit {
     QLineEdit::focusOutEvent(event);
     // A message box or menu taking the focus is no exit from the control.
     const Qt::FocusReason r = event->reason();
-    if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason)
+    if (owner_ && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason)
       owner_->EditorExit();
   }
 
@@ -80,6 +83,8 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent) {
   connect(up_, &QToolButton::clicked, this, &TSpinEdit::UpClick);
   connect(down_, &QToolButton::clicked, this, &TSpinEdit::DownClick);
 }
+
+TSpinEdit::~TSpinEdit() { static_cast<TSpinEditor*>(editor_)->Detach(); }
 
 void TSpinEdit::SetRange(int32_t minValue, int32_t maxValue) {
   min_ = minValue;

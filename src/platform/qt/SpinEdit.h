@@ -14,6 +14,7 @@ class TSpinEdit : public QWidget {
 
  public:
   explicit TSpinEdit(QWidget* parent = nullptr);
+  ~TSpinEdit() override;
 
   int32_t MinValue() const { return min_; }
   int32_t MaxValue() const { return max_; }
