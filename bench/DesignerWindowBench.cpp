@@ -9,7 +9,7 @@
 
 #include "designer/AddTurret.h"
 #include "designer/DesignMain.h"
-#include "designer/MapControl.h"
+#include "globe/MapControl.h"
 #include "platform/Messages.h"
 #include "platform/qt/ComboBox.h"
 #include "platform/qt/SpinEdit.h"

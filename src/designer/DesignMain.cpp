@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QShowEvent>
 #include <QTreeWidget>
 
@@ -12,11 +13,13 @@
 #include "battle/Preferences.h"
 #include "battle/TurretPositions.h"
 #include "battle/WeaponTables.h"
+#include "battle/FightShip.h"
 #include "designer/AddTurret.h"
 #include "designer/DesignLimits.h"
-#include "designer/MapControl.h"
+#include "globe/MapControl.h"
 #include "designer/WeightDisplay.h"
 #include "globe/Globe.h"
+#include "globe/qt/GlobeWidget.h"
 #include "model/Tables.h"
 #include "platform/Conversions.h"
 #include "platform/Files.h"
@@ -69,6 +72,10 @@ void DeleteSelectedRow(QTreeWidget* view, std::vector<std::unique_ptr<T>>& list,
 TfrmDesignMain::TfrmDesignMain(const std::string& programFolder, QWidget* parent)
     : QMainWindow(parent), Globe(std::make_unique<TGlobe4>()), programFolder_(programFolder) {
   CreateControls();
+  OpenDialog1.Filter = "Ship design files (sdf)|*.sdf";
+  OpenDialog1.DefaultExt = "sdf";
+  OpenDialog1.Options = ofFileMustExist | ofHideReadOnly | ofEnableSizing;
+  OpenDialog2.Filter = "Picture files|*.jpg;*.bmp";
   Globe->SurfaceColor = clAqua;
   Globe->ShowGraticule = true;
   Globe->GraticuleColor = clSilver;
@@ -78,6 +85,10 @@ TfrmDesignMain::TfrmDesignMain(const std::string& programFolder, QWidget* parent
 
 TfrmDesignMain::~TfrmDesignMain() {
   FormDestroy();
+  // The drawn ship's map objects and the map widget go before the map control they use.
+  ShipGraphic.reset();
+  delete Globe41;
+  Globe41 = nullptr;
   if (MapControl == Globe.get()) MapControl = nullptr;
 }
 
@@ -96,6 +107,7 @@ void TfrmDesignMain::ConnectEvents() {
   auto bind = [this](QPushButton* button, void (TfrmDesignMain::*handler)()) {
     connect(button, &QPushButton::clicked, this, [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); });
   };
+  connect(bnSelPic, &QToolButton::clicked, this, [this] { RunHandler([this] { bnSelPicClick(); }); });
   bind(Button1, &TfrmDesignMain::Button1Click);
   bind(Button2, &TfrmDesignMain::Button2Click);
   bind(bnAddTurret, &TfrmDesignMain::bnAddTurretClick);
@@ -104,6 +116,10 @@ void TfrmDesignMain::ConnectEvents() {
   bind(bnAddTorpMount, &TfrmDesignMain::bnAddTorpMountClick);
   bind(bnDeleteTorpMount, &TfrmDesignMain::bnDeleteTorpMountClick);
   bind(bnClearTorpMounts, &TfrmDesignMain::bnClearTorpMountsClick);
+  bind(bnSave, &TfrmDesignMain::bnSaveClick);
+  bind(bnLoad, &TfrmDesignMain::bnLoadClick);
+  bind(bnLoadCust, &TfrmDesignMain::bnLoadCustClick);
+  bind(bnRefreshGraphics, &TfrmDesignMain::bnRefreshGraphicsClick);
 }
 
 // ---- Creation, first showing, closing ----

@@ -2,21 +2,27 @@
 // The designer window: the inputs of one design, its weights, the turret and torpedo-mount lists
 // and the map panel on which the drawn ship is shown.
 #include <QMainWindow>
+#include <array>
 #include <memory>
 #include <string>
 
 #include "model/Ship.h"
+#include "platform/OpenDialog.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class QTreeWidget;
 class QWidget;
+class GlobeWidget;
 class TComboBox;
+class TFightingShip;
 class TDateTimePicker;
 class TGlobe4;
 class TSpinEdit;
+class TStringList;
 
 class TfrmDesignMain : public QMainWindow {
   Q_OBJECT
@@ -57,13 +63,28 @@ class TfrmDesignMain : public QMainWindow {
   // Writes the design file; true when it has been written.
   bool SaveDesign(const std::string& path);
 
+  // Saving and loading designs, and the drawn ship.
+  void bnSaveClick();
+  void MoveSuperfiringTurretsLast();
+  void StoreOutlineLineFlags();
+  void bnLoadClick();
+  void bnLoadCustClick();
+  // Loads the design file (a full path) into the window, the design and a new drawn ship.
+  void LoadDesign(const std::string& path);
+  // Puts the file's values into the controls and the design's turret and mount lists.
+  void ReadDesign(const std::string& path);
+  // Replaces the drawn ship by one built from the file.
+  void LoadShipGraphic(const std::string& path);
+  void bnRefreshGraphicsClick();
+  void bnSelPicClick();
+
   void FillNationList();
   void FillTorpedoTypeList();
 
   // The design; created when the window is first shown.
   std::unique_ptr<THullplan> Design;
   // The drawn ship, built from a saved design file; none until a design has been saved or loaded.
-  std::unique_ptr<Tship> ShipGraphic;
+  std::unique_ptr<TFightingShip> ShipGraphic;
   int EditMode = 0;
   // The map control model shown in the map panel (MapControl points at it).
   std::unique_ptr<TGlobe4> Globe;
@@ -156,8 +177,21 @@ class TfrmDesignMain : public QMainWindow {
   QCheckBox* cbFunnel2Oval;
   QCheckBox* cbFunnel3Oval;
   QCheckBox* cbFunnel4Oval;
+  // Superstructure outlines: drawn as open lines instead of closed shapes.
+  QCheckBox* cbClosed;
+  QCheckBox* cbClosed2;
+  QCheckBox* cbClosed3;
+  QCheckBox* cbClosed4;
+  // Saving and loading.
+  QPushButton* bnSave;
+  QPushButton* bnLoad;
+  QPushButton* bnLoadCust;
+  QPushButton* bnRefreshGraphics;
+  QToolButton* bnSelPic;
+  TOpenDialog OpenDialog1;  // design files
+  TOpenDialog OpenDialog2;  // pictures
   // Map panel.
-  QWidget* Globe41;
+  GlobeWidget* Globe41;
   QPushButton* Button1;  // "Update weights", never visible
   QPushButton* Button2;  // "Exit"
 
@@ -171,10 +205,17 @@ class TfrmDesignMain : public QMainWindow {
   void LoadDataTables();
   void SetMapStartView();
   void ShowWeights();
+  void ChooseAndLoadDesign(const char* folder);
+  void WriteOutlines(TStringList& list) const;
+
   // The text of an edit box for the design file, or the refusal message naming the field.
   bool DesignFileText(QLineEdit* edit, const char* field, std::string& text) const;
 
   std::string programFolder_;
+  // The outlines of the design file read last: saved in place of the drawn ship's when the file
+  // gave no drawn ship, so a save does not drop them.
+  bool haveFileOutlines_ = false;
+  std::array<std::array<TOutlinePoint, OutlinePointCount>, SuperstructureCount> fileOutlines_{};
   bool shown_ = false;
 };
 

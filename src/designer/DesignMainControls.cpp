@@ -6,17 +6,21 @@
 #include <QScreen>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "designer/DesignMain.h"
 #include "designer/FormStyle.h"
+#include "globe/Globe.h"
+#include "globe/qt/GlobeWidget.h"
 #include "platform/qt/ComboBox.h"
 #include "platform/qt/DatePicker.h"
 #include "platform/qt/SpinEdit.h"
@@ -160,7 +164,19 @@ void TfrmDesignMain::CreateControls() {
   AddRow(g, "Nation", cbNation = ComboBox("cbNation", {}), 2);
   AddRow(g, "Enemy class name", edEnemyClass = Edit("edEnemyClass"), 2);
   AddRow(g, "Misidentified class name", edMisClass = Edit("edMisClass"), 2);
-  AddRow(g, "Picture name", edPicName = Edit("edPicName"), 2);
+  {
+    // The picture name with its "..." button, which picks a file's name.
+    auto* picture = new QWidget;
+    auto* row = new QHBoxLayout(picture);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    row->addWidget(edPicName = Edit("edPicName"), 1);
+    bnSelPic = Named(new QToolButton, "bnSelPic");
+    bnSelPic->setText(QStringLiteral("..."));
+    bnSelPic->setFixedHeight(kRowHeight);
+    row->addWidget(bnSelPic);
+    AddRow(g, "Picture name", picture, 2);
+  }
   AddRow(g, "Obsolete date", dtpObsolete = Named(new TDateTimePicker, "dtpObsolete"), 2);
   dtpObsolete->setFixedHeight(kRowHeight);
   dtpObsolete->SetDate(41224);  // 11 November 2012
@@ -380,7 +396,38 @@ void TfrmDesignMain::CreateControls() {
     group->setGeometry(x, kListTop, width + 16, 787 - kListTop);
     x += width + 16 + 6;
   }
-  gbFunnels->setGeometry(x, 600, 200, 120);
+  gbFunnels->setGeometry(x, 600, 180, 120);
+
+  // Superstructure outlines beside the funnels, one row each.
+  auto* gbSuperstructure = new QGroupBox(QStringLiteral("Superstructure"), form);
+  auto* sv = new QGridLayout(gbSuperstructure);
+  sv->setContentsMargins(8, 6, 8, 8);
+  sv->setVerticalSpacing(3);
+  QCheckBox** lines[] = {&cbClosed, &cbClosed2, &cbClosed3, &cbClosed4};
+  const char* lineNames[] = {"cbClosed", "cbClosed2", "cbClosed3", "cbClosed4"};
+  for (int i = 0; i < 4; ++i) {
+    sv->addWidget(new QLabel(QStringLiteral("St%1").arg(i + 1)), i, 0);
+    *lines[i] = Named(new QCheckBox(QStringLiteral("Line")), lineNames[i]);
+    sv->addWidget(*lines[i], i, 1);
+  }
+  sv->setColumnStretch(2, 1);
+  const int superstructureLeft = x + 180 + 6;
+  gbSuperstructure->setGeometry(superstructureLeft, 600, 1017 - superstructureLeft, 120);
+
+  // Saving and loading under the funnels and outlines; the graphic's update beside "Exit".
+  auto buttonRow = [form](int left, int top, int right, std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QWidget(form);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    for (QPushButton* b : buttons) layout->addWidget(b);
+    layout->addStretch(1);
+    row->setGeometry(left, top, right - left, 27);
+  };
+  buttonRow(x, 726, 1017,
+            {bnSave = Button("bnSave", "Save"), bnLoad = Button("bnLoad", "Load"),
+             bnLoadCust = Button("bnLoadCust", "Load custom")});
+  buttonRow(x, 760, 931, {bnRefreshGraphics = Button("bnRefreshGraphics", "Update ship graphic")});
 
   // Map panel at the right.
   auto* mapPanel = new QFrame(form);
@@ -388,11 +435,7 @@ void TfrmDesignMain::CreateControls() {
   mapPanel->setGeometry(800, 36, 217, 529);
   auto* mapLayout = new QVBoxLayout(mapPanel);
   mapLayout->setContentsMargins(0, 0, 0, 0);
-  Globe41 = Named(new QWidget(mapPanel), "Globe41");
-  Globe41->setAutoFillBackground(true);
-  QPalette water = Globe41->palette();
-  water.setColor(QPalette::Window, QColor(0, 255, 255));  // aqua surface
-  Globe41->setPalette(water);
+  Globe41 = Named(new GlobeWidget(*Globe, mapPanel), "Globe41");
   mapLayout->addWidget(Globe41);
 
   Button1 = Named(new QPushButton(QStringLiteral("Update weights"), form), "Button1");

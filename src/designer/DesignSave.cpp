@@ -3,8 +3,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "battle/FightShip.h"
+#include "designer/DesignFileName.h"
 #include "designer/DesignFileWriter.h"
 #include "designer/DesignMain.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
 #include "platform/Conversions.h"
 #include "platform/Cursor.h"
 #include "platform/Messages.h"
@@ -108,18 +112,7 @@ bool TfrmDesignMain::SaveDesign(const std::string& path) {
       AddIntegerLine(list, "Funnels", "Funnel" + IntToStr(f + 1) + "Pos", StrToInt(FromQString(positions[f]->text())));
     for (int f = 0; f < 4; ++f) AddBoolLine(list, "Funnels", "Funnel" + IntToStr(f + 1) + "Oval", ovals[f]->isChecked());
 
-    if (ShipGraphic) {
-      for (int k = 0; k < SuperstructureCount; ++k) {
-        const std::string section = "Superstructure" + IntToStr(k);
-        AddSectionLine(list, section);
-        const auto& outline = ShipGraphic->Superstructure[static_cast<size_t>(k)];
-        for (int p = 0; p < OutlinePointCount; ++p) {
-          AddIntegerLine(list, section, "Point" + IntToStr(p) + "Angle", outline[static_cast<size_t>(p)].Angle);
-          AddIntegerLine(list, section, "Point" + IntToStr(p) + "Distance", outline[static_cast<size_t>(p)].Distance);
-        }
-        AddBoolLine(list, section, "IsLine", ShipGraphic->IsLine[static_cast<size_t>(k)]);
-      }
-    }
+    WriteOutlines(list);
 
     list.SaveToFile(path);
     SetScreenCursor(TCursor::crDefault);
@@ -130,4 +123,86 @@ bool TfrmDesignMain::SaveDesign(const std::string& path) {
     SetScreenCursor(TCursor::crDefault);
     return false;
   }
+}
+
+void TfrmDesignMain::WriteOutlines(TStringList& list) const {
+  // The drawn ship's outlines, edited on the map; without one, those of the file read last (a
+  // file that gave no drawn ship keeps its outlines); a design never saved or loaded has none.
+  if (!ShipGraphic && !haveFileOutlines_) return;
+  const QCheckBox* lines[] = {cbClosed, cbClosed2, cbClosed3, cbClosed4};
+  for (int k = 0; k < SuperstructureCount; ++k) {
+    const std::string section = "Superstructure" + IntToStr(k);
+    AddSectionLine(list, section);
+    const auto& outline = ShipGraphic ? ShipGraphic->Superstructure[static_cast<size_t>(k)]
+                                      : fileOutlines_[static_cast<size_t>(k)];
+    for (int p = 0; p < OutlinePointCount; ++p) {
+      AddIntegerLine(list, section, "Point" + IntToStr(p) + "Angle", outline[static_cast<size_t>(p)].Angle);
+      AddIntegerLine(list, section, "Point" + IntToStr(p) + "Distance", outline[static_cast<size_t>(p)].Distance);
+    }
+    AddBoolLine(list, section, "IsLine",
+                ShipGraphic ? ShipGraphic->IsLine[static_cast<size_t>(k)] : lines[k]->isChecked());
+  }
+}
+
+void TfrmDesignMain::bnSaveClick() {
+  if (cbNation->ItemIndex() < 0) {
+    ShowMessage("Ship must belong to a nation!");
+    return;
+  }
+  if (cbType->ItemIndex() < 0) {
+    ShowMessage("Ship must have a type!");
+    return;
+  }
+  if (Trim(FromQString(edName->text())).empty()) {
+    ShowMessage("Class must have a name!");
+    return;
+  }
+  // The name becomes a file name: it may not leave Custom Files or name a file the game's file
+  // system refuses. Refused before anything changes.
+  std::string className;
+  if (!DesignFileText(edName, "Class name", className)) return;
+  if (const std::string problem = ClassFileNameProblem(className); !problem.empty()) {
+    ShowMessage(problem);
+    return;
+  }
+  MoveSuperfiringTurretsLast();
+  StoreOutlineLineFlags();
+
+  const std::string folder = ProgramFolder + "Custom Files/";
+  std::string path = folder + className + ".sdf";
+  if (FileExists(path)) {
+    // A file whose name differs only in case is the same design: it is the one asked about and
+    // replaced, under its own name.
+    if (const auto disk = ResolvePath(path)) path = folder + ExtractFileName(Utf8ToCp1252(*disk));
+    if (MessageDlg("Class exists!\rFile: " + path + "\r Overwrite?", TMsgDlgType::mtWarning, mbOK | mbCancel) !=
+        TModalResult::mrOk)
+      return;
+  }
+  SetScreenCursor(TCursor::crHourGlass);
+  const bool saved = SaveDesign(path);
+  SetScreenCursor(TCursor::crDefault);
+  if (saved && !ShipGraphic) LoadDesign(path);
+}
+
+void TfrmDesignMain::MoveSuperfiringTurretsLast() {
+  // Turrets at B and X are written last so that they are drawn over the others.
+  auto& turrets = Design->Turrets;
+  for (int pass = 0; pass < 2; ++pass) {
+    const size_t n = turrets.size();
+    for (size_t i = 0; i < n; ++i) {
+      if (turrets[i]->Pos != 'B' && turrets[i]->Pos != 'X') continue;
+      std::unique_ptr<TTurret> moved = std::move(turrets[i]);
+      turrets.erase(turrets.begin() + static_cast<std::ptrdiff_t>(i));
+      turrets.push_back(std::move(moved));
+    }
+  }
+  ShowTurretList();
+}
+
+void TfrmDesignMain::StoreOutlineLineFlags() {
+  if (!ShipGraphic) return;
+  ShipGraphic->IsLine[0] = cbClosed->isChecked();
+  ShipGraphic->IsLine[1] = cbClosed2->isChecked();
+  ShipGraphic->IsLine[2] = cbClosed3->isChecked();
+  ShipGraphic->IsLine[3] = cbClosed4->isChecked();
 }

@@ -9,6 +9,7 @@
 #include "platform/Messages.h"
 #include "platform/Rounding.h"
 #include "platform/qt/QtCursorService.h"
+#include "platform/qt/QtFileDialogService.h"
 #include "platform/qt/QtLocale.h"
 #include "platform/qt/QtMessageService.h"
 
@@ -22,6 +23,8 @@ int ProgramMain(int argc, char** argv) {
   SetMessageService(&messages);
   TQtCursorService cursor;
   SetCursorService(&cursor);
+  TQtFileDialogService fileDialogs;
+  SetFileDialogService(&fileDialogs);
   if (!ExtendedPrecisionSelfTest()) {
     ShowErrorBox("This build does not compute with extended precision; the design weights would be wrong");
     return 1;
@@ -32,6 +35,7 @@ int ProgramMain(int argc, char** argv) {
   auto* window = new TfrmDesignMain(ExecutableFolder());
   frmDesignMain = window;
   messages.SetParent(window);
+  fileDialogs.SetParent(window);
   dlgAddTurret = new TdlgAddTurret(window, window);
 
   window->show();
@@ -40,6 +44,7 @@ int ProgramMain(int argc, char** argv) {
   delete window;  // its dialogs with it
   dlgAddTurret = nullptr;
   frmDesignMain = nullptr;
+  SetFileDialogService(nullptr);
   SetCursorService(nullptr);
   SetMessageService(nullptr);
   return result;

@@ -1,6 +1,8 @@
 // The design file: the line writers and SaveDesign, byte for byte.
 #include "DesignerFixture.h"
+#include "battle/FightShip.h"
 #include "designer/DesignFileWriter.h"
+#include "globe/Globe.h"
 #include "platform/Cursor.h"
 #include "platform/StringList.h"
 
@@ -136,7 +138,7 @@ TEST_F(SaveDesignTest, ANewDesignHasNoMountSectionsAndNoOutlines) {
 }
 
 TEST_F(SaveDesignTest, TheDrawnShipsOutlinesAreWrittenInFull) {
-  window->ShipGraphic = std::make_unique<Tship>();
+  window->ShipGraphic = std::make_unique<TFightingShip>(GetLayer("ShipLayer", *window->Globe).Objects());
   window->ShipGraphic->Superstructure[2][20] = {-1944000, 7};
   window->ShipGraphic->IsLine[3] = true;
   const std::string path = PathOf("Outlined");

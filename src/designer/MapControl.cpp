@@ -1,3 +1,0 @@
-#include "designer/MapControl.h"
-
-TGlobe4* MapControl = nullptr;

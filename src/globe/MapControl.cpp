@@ -1,0 +1,3 @@
+#include "globe/MapControl.h"
+
+TGlobe4* MapControl = nullptr;

@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/OpenDialog.h"
+
+class QWidget;
+
+// Shows open-file dialogs as Qt's own (non-native) file dialog, the same on every desktop, with
+// the filter's patterns matched without regard to case.
+class TQtFileDialogService : public IFileDialogService {
+ public:
+  explicit TQtFileDialogService(QWidget* parent = nullptr) : parent_(parent) {}
+  void SetParent(QWidget* parent) { parent_ = parent; }
+  bool Execute(TOpenDialog& dialog) override;
+
+ private:
+  QWidget* parent_;
+};
+
+class QFileDialog;
+// Gives a QFileDialog the settings of the dialog (tests look at the result without showing it).
+void ConfigureFileDialog(QFileDialog& qdialog, const TOpenDialog& dialog);
