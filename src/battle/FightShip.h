@@ -103,6 +103,18 @@ class TFightingShip : public Tship {
   std::string ShipNameText() const;
   // The ship's position: the centre of its location object.
   TMapPoint Position() const;
+  // The point at a true compass bearing and a distance in yards from the ship's position.
+  void GetPointFromShip(int32_t Bearing, int32_t Yards, TMapPoint& Point) const;
+
+  // Gunnery and speed. The hit chance in percent of one shell of a battery at the target, with
+  // its report lines appended to Report when one is given; the effective range of a battery in
+  // yards; rounds per gun; the speed the ship can make now in knots.
+  float GetHitChance(TFightingShip* Target, int32_t Calibre, int32_t Battery, int32_t SeaState, uint8_t Weather,
+                     TStringList* Report, bool NoRanging) const;
+  int32_t GetGunRange(int32_t Battery) const;
+  float GetRateOfFire(int32_t Calibre, int32_t Range, int32_t Battery, int32_t SeaState, bool MistOrRain,
+                      TFightingShip* Target, bool NoRanging) const;
+  int32_t GetCurrentSpeed() const;
 
   // Owned map objects; they leave their layer when the ship is freed.
   std::unique_ptr<TShipLocation> Location;

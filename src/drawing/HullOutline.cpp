@@ -214,5 +214,5 @@ void UpdateShipMapObjects(TFightingShip& Ship) {
 }
 
 void GetPointFromShip(const TFightingShip& Ship, int32_t Bearing, int32_t Yards, TMapPoint& Point) {
-  GetPointAtBearing(Ship.Position(), Bearing, Yards, Point);
+  Ship.GetPointFromShip(Bearing, Yards, Point);
 }

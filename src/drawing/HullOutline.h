@@ -20,5 +20,6 @@ void UpdateShipOutline(TFightingShip& Ship);
 // it burns. Ends quietly on any error.
 void UpdateShipMapObjects(TFightingShip& Ship);
 
-// The point at a true compass bearing and a distance in yards from the ship's position.
+// The point at a true compass bearing and a distance in yards from the ship's position (the ship's
+// own operation, for the drawing code).
 void GetPointFromShip(const TFightingShip& Ship, int32_t Bearing, int32_t Yards, TMapPoint& Point);
