@@ -89,6 +89,23 @@ int32_t GetFireControlModifier(int32_t Level, int32_t Range) {
   }
 }
 
+float CompressHitChance(float Chance, const TFightingShip& Target, int32_t Range) {
+  if (!(Chance > 10.0f)) return Chance;
+  if (Target.ShipType == TR && Range < 1500) return static_cast<float>(static_cast<long double>(Chance) - 5.0L + 10.0L);
+  // Above 100.5 the rounded chance exceeds 100 and the chance stays; testing that first keeps a
+  // huge or infinite chance away from the rounding.
+  if (Chance > 100.5f) return Chance;
+  const int32_t n = RoundInt(Chance);
+  if (n <= 40) return 10;
+  if (n <= 45) return 11;
+  if (n <= 50) return 12;
+  if (n <= 55) return 13;
+  if (n <= 60) return 14;
+  if (n <= 65) return 15;
+  if (n <= 70) return 16;
+  return 17;
+}
+
 int32_t TFightingShip::GetGunRange(int32_t Battery) const {
   const bool known = Battery >= 1 && Battery <= 3;
   const int32_t c = known ? Calibre[Battery] : 0;
@@ -361,23 +378,8 @@ float TFightingShip::GetHitChance(TFightingShip* Target, int32_t calibre, int32_
                 " Target: " + target.ShipNameText());
   // 35.
   float chance = static_cast<float>(basic * GunneryFactor(hitMod));
-  // 36. Compression. Above 100.5 the rounded chance exceeds 100, and the chance stays; testing
-  // that first keeps a huge or infinite chance away from the rounding.
-  if (chance > 10.0f) {
-    if (target.ShipType == TR && range < 1500) {
-      chance = static_cast<float>(static_cast<long double>(chance) - 5.0L + 10.0L);
-    } else if (!(chance > 100.5f)) {
-      const int32_t n = RoundInt(chance);
-      if (n <= 40) chance = 10;
-      else if (n <= 45) chance = 11;
-      else if (n <= 50) chance = 12;
-      else if (n <= 55) chance = 13;
-      else if (n <= 60) chance = 14;
-      else if (n <= 65) chance = 15;
-      else if (n <= 70) chance = 16;
-      else chance = 17;
-    }
-  }
+  // 36.
+  chance = CompressHitChance(chance, target, range);
   // 37.
   report("Final hit chance: " + FormatFixed(chance, 2));
   return chance;

@@ -10,5 +10,9 @@ int32_t GetTargetSizeModifier(const TFightingShip& Target, int32_t Range);
 // By fire control level and range.
 int32_t GetFireControlModifier(int32_t Level, int32_t Range);
 
+// Every chance above 10 into the band 10 to 17, except a transport close by and a chance above
+// 100.
+float CompressHitChance(float Chance, const TFightingShip& Target, int32_t Range);
+
 // The platform's gunnery factor for a sum of modifiers: 1.1^n above 0, 0.9^-n otherwise.
 long double GunneryFactor(int64_t n);

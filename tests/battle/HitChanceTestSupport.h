@@ -1,0 +1,62 @@
+#pragma once
+// A map control with a ship layer for the gunnery tests, registered as MapControl while it lives,
+// and the battle ships on it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BattleEnvironment.h"
+#include "battle/FightShip.h"
+#include "battle/WeaponTables.h"
+#include "globe/Geodesy.h"
+#include "globe/Globe.h"
+#include "globe/MapControl.h"
+
+// Day numbers of the dates the light tests use (days since 30 December 1899).
+inline constexpr double Day21March1915 = 5559;
+inline constexpr double Day1June1915 = 5631;
+
+inline double AtTime(double day, int hours, int minutes) { return day + (hours * 60 + minutes) / 1440.0; }
+
+class TBattleMap {
+ public:
+  TBattleMap() : previous_(MapControl) { MapControl = &globe; }
+  ~TBattleMap() {
+    ships.clear();
+    MapControl = previous_;
+  }
+  TBattleMap(const TBattleMap&) = delete;
+  TBattleMap& operator=(const TBattleMap&) = delete;
+
+  // A ship of the type on the ship layer at longitude 0, latitude 0.
+  TFightingShip& AddShip(uint8_t type, const std::string& name) {
+    auto ship = std::make_unique<TFightingShip>(layer.Objects());
+    ship->Location->Ship = ship.get();
+    ship->ShipType = type;
+    ship->Name = name;
+    ships.push_back(std::move(ship));
+    return *ships.back();
+  }
+  // Puts the ship at a true bearing and range from another.
+  static void Place(TFightingShip& ship, const TFightingShip& from, int bearing, int yards) {
+    TMapPoint p;
+    GetPointAtBearing(from.Position(), bearing, yards, p);
+    ship.Location->MoveTo(p);
+  }
+  static TMapPoint PointFrom(const TFightingShip& from, int bearing, int yards) {
+    TMapPoint p;
+    GetPointAtBearing(from.Position(), bearing, yards, p);
+    return p;
+  }
+
+ private:
+  TGlobe4* previous_;
+
+ public:
+  TGlobe4 globe;
+  TGlobeLayer& layer = GetLayer("ShipLayer", globe);
+  std::vector<std::unique_ptr<TFightingShip>> ships;
+};
+
+enum : uint8_t { tBB, tBC, tB, tCA, tCL, tAMC, tDD, tMS, tTR, tAV, tLT };
