@@ -114,7 +114,9 @@ void TfrmDesignMain::ReadDesign(const std::string& path) {
     auto turret = std::make_unique<TTurret>();
     turret->Guns = guns;
     turret->Pos = file.ReadPositionLetter(section);
-    Design->AddTurret(std::move(turret));
+    // Its weight comes with the recalculation after reading, which reports a gun count it has
+    // no figures for; weighing it here would stop the load half way.
+    Design->Turrets.push_back(std::move(turret));
   }
   for (int n = 0; n <= TDesignFileReader::LastTorpedoMountSection; ++n) {
     const std::string section = "TorpedoMount" + IntToStr(n);
@@ -123,7 +125,7 @@ void TfrmDesignMain::ReadDesign(const std::string& path) {
     auto mount = std::make_unique<TTorpedomount>();
     mount->Tubes = tubes;
     mount->Pos = file.ReadPositionLetter(section);
-    Design->AddTorpedomount(std::move(mount));
+    Design->TorpedoMounts.push_back(std::move(mount));
   }
 
   QLabel* positions[] = {stFunnel1Pos, stFunnel2Pos, stFunnel3Pos, stFunnel4Pos};
