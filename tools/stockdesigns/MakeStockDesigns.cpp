@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -47,11 +46,7 @@ class StockDesignWriter {
     ClearMounts();
     messages_.Clear();
     Fill(ship);
-    // Superfiring turrets go last, as the window's save leaves them, so they are drawn on top.
-    std::vector<StockMount> turrets = ship.turrets;
-    std::stable_sort(turrets.begin(), turrets.end(),
-                     [](const StockMount& a, const StockMount& b) { return SaveRank(a.pos) < SaveRank(b.pos); });
-    for (const StockMount& t : turrets) AddMount(w_.bnAddTurret, t, true);
+    for (const StockMount& t : ship.turrets) AddMount(w_.bnAddTurret, t, true);
     for (const StockMount& m : ship.torpedoMounts) AddMount(w_.bnAddTorpMount, m, false);
     for (const std::string& text : messages_.Texts()) problems_.push_back("message while filling: " + text);
     messages_.Clear();
@@ -62,6 +57,8 @@ class StockDesignWriter {
     if (!problems_.empty()) return Report(ship);
 
     messages_.Clear();
+    // As the window's save does: the superfiring turrets go last, so they are drawn on top.
+    w_.MoveSuperfiringTurretsLast();
     const std::string path = outputFolder + ship.className + ".sdf";
     const bool saved = w_.SaveDesign(path);
     const std::vector<std::string> shown = messages_.Texts();
@@ -72,8 +69,6 @@ class StockDesignWriter {
   }
 
  private:
-  static int SaveRank(char pos) { return pos == 'B' ? 1 : pos == 'X' ? 2 : 0; }
-
   // A choice from a drop-down list, with the change event that a player's choice raises.
   static void Pick(TComboBox* list, int index) {
     list->SetItemIndex(index);

@@ -16,7 +16,7 @@ constexpr int Coal = 0, Oil = 1;
 const std::vector<StockShip>& StockShips() {
   static const std::vector<StockShip> ships = {
     {"Dreadnought", "BB", GB, "Dreadnought", "Bellerophon", 18110, 21, Medium, false, {11, 2, 6, 1.5, 11, 0, 11, 3},
-     12, {{2, 'A'}, {2, 'F'}, {2, 'G'}, {2, 'W'}, {2, 'Y'}}, 4, 0, 0, 3, 24, 18, 'A', {{2, 'F'}, {2, 'G'}, {1, 'Y'}},
+     12, {{2, 'A'}, {2, 'F'}, {2, 'G'}, {2, 'W'}, {2, 'Y'}}, 3, 24, 0, 2, 0, 18, 'A', {{2, 'F'}, {2, 'G'}, {1, 'Y'}},
      1, 1, 0, Coal, {-75, 15, 0, 0}, false, 1921, false},
     {"Invincible", "BC", GB, "Invincible", "Indefatigable", 17250, 25, Medium, false, {6, 1.5, 4, 1.5, 10, 0, 7, 2},
      12, {{2, 'A'}, {2, 'F'}, {2, 'K'}, {2, 'Y'}}, 4, 16, 0, 3, 0, 18, 'A', {{2, 'F'}, {2, 'G'}, {1, 'Y'}},
