@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <QFileDialog>
+#include <QListView>
 #include <QToolButton>
 
 #include <algorithm>
@@ -552,6 +553,21 @@ TEST(FileDialogServiceTest, TheQtDialogTakesTheFilterExtensionAndFolder) {
   EXPECT_TRUE(q.isSizeGripEnabled());
   EXPECT_FALSE(q.filter() & QDir::CaseSensitive);
   EXPECT_EQ(QDir(q.directory()).canonicalPath(), QDir(QString::fromStdString(tmp.Path())).canonicalPath());
+  // The listing shows design files whatever the case of their extension.
+  for (const char* name : {"Upper.SDF", "lower.sdf", "Other.txt"}) tmp.Write(name, "");
+  q.show();
+  const auto* list = q.findChild<QListView*>(QStringLiteral("listView"));
+  ASSERT_NE(list, nullptr);
+  QStringList shown;
+  for (int wait = 0; wait < 100 && shown.size() < 2; ++wait) {
+    QTest::qWait(20);
+    shown.clear();
+    const QModelIndex root = list->rootIndex();
+    for (int r = 0; r < list->model()->rowCount(root); ++r) shown << list->model()->index(r, 0, root).data().toString();
+  }
+  shown.sort();
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("Upper.SDF"), QStringLiteral("lower.sdf")}));
+  q.hide();
 
   TOpenDialog pictures;
   pictures.Filter = "Picture files|*.jpg;*.bmp";
