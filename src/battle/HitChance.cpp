@@ -40,6 +40,12 @@ int32_t SeaStateHitModifier(uint8_t ownType, int32_t seaState) {
 
 }  // namespace
 
+int64_t StructureLostShare(const TFightingShip& Ship) {
+  // A ship of a ton or two has no structure to lose.
+  if (Ship.Structure == 0) return 0;
+  return 100 - Round(static_cast<long double>(Ship.StructureLeft) / static_cast<long double>(Ship.Structure) * 100.0L);
+}
+
 long double GunneryFactor(int64_t n) {
   // Beyond a few hundred thousand steps the factor is infinite or zero in any case.
   const int exponent = static_cast<int>(std::clamp<int64_t>(n, -1000000, 1000000));
@@ -320,14 +326,11 @@ float TFightingShip::GetHitChance(TFightingShip* Target, int32_t calibre, int32_
     hitMod -= smoke;
     report("Smoke interference: -" + Tenths(smoke));
   }
-  // 29. A ship without structure has no damage to count.
-  if (Structure != 0) {
-    const int64_t g =
-        100 - Round(static_cast<long double>(StructureLeft) / static_cast<long double>(Structure) * 100.0L);
-    if (g > 20) {
-      hitMod -= g / 20;
-      report("Firing ship damage: -" + IntToStr(g / 20) + "0");
-    }
+  // 29.
+  const int64_t g = StructureLostShare(*this);
+  if (g > 20) {
+    hitMod -= g / 20;
+    report("Firing ship damage: -" + IntToStr(g / 20) + "0");
   }
   // 30. Small ships make poor gun platforms.
   if (ShipType == DD || ShipType == MS) {

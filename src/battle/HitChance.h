@@ -14,5 +14,9 @@ int32_t GetFireControlModifier(int32_t Level, int32_t Range);
 // 100.
 float CompressHitChance(float Chance, const TFightingShip& Target, int32_t Range);
 
+// The share of the ship's structure lost, 100 - rounded(StructureLeft / Structure x 100), in per
+// cent; 0 for a ship without structure.
+int64_t StructureLostShare(const TFightingShip& Ship);
+
 // The platform's gunnery factor for a sum of modifiers: 1.1^n above 0, 0.9^-n otherwise.
 long double GunneryFactor(int64_t n);

@@ -72,11 +72,7 @@ float TFightingShip::GetRateOfFire(int32_t calibre, int32_t Range, int32_t Batte
   if (Battery == 1 && (ShipType == BB || ShipType == BC || ShipType == B) &&  // n
       (Target->ShipType == CL || Target->ShipType == DD || Target->ShipType == MS) && Range > GetGunRange(1) / 2)
     f -= 4;
-  if (Structure != 0) {  // o; a ship without structure has no damage to count
-    const int64_t d =
-        100 - Round(static_cast<long double>(StructureLeft) / static_cast<long double>(Structure) * 100.0L);
-    f -= d / 20;
-  }
+  f -= StructureLostShare(*this) / 20;  // o
   if (FireState > 2) f -= static_cast<int64_t>(FireState) - 1;  // p
   const int32_t flooded = GetFlotationDamage();                 // q
   if (flooded > 30) f -= flooded / 30;

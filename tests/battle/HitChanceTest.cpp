@@ -37,32 +37,17 @@ float Basic(int range, long double m) {
 
 float Factored(float basic, int mod) { return static_cast<float>(basic * GunneryFactor(mod)); }
 
-class HitChance : public ::testing::Test {
- public:  // the case table's set-ups reach the fields
-  void SetUp() override { Reset(); }
-  void TearDown() override {
-    map.reset();
-    ResetGameData();
-    ResetRandom();
-  }
-
+class HitChance : public TGunneryTest {
+ public:
   // Two battleships 9,000 yards apart on a clear day, every modifier neutral, and guns whose
   // maximum range is 2,000 yards, so that no chance reaches the compression.
-  void Reset() {
-    map.reset();
-    ResetGameData();
-    ResetRandom();
-    CurrentYear = 1913;
+  void Reset() override {
+    TGunneryTest::Reset();
     BattleDateTime = AtTime(Day1June1915, 12, 0);
     DaySightingRange = NightSightingRange = DuskSightingRange = 100000;
     Weather = 4;
-    GunRangeFactor = 10;
     for (int c : {4, 6, 12, 14}) GunTable[c].MaxRange = 2;
-    map = std::make_unique<TBattleMap>();
-    own = &map->AddShip(tBB, "Alpha");
     own->FireControl = 3;
-    own->Calibre = {0, 12, 6, 4};
-    target = &map->AddShip(tBB, "Beta");
     target->Displacement = 10000;
     target->Speed = 20;
     target->CurrentSpeed = 20;
@@ -81,10 +66,6 @@ class HitChance : public ::testing::Test {
     return own->GetHitChance(target, calibre, battery, seaState, weather, report, noRanging);
   }
 
-  ScopedMessageRecorder messages;
-  std::unique_ptr<TBattleMap> map;
-  TFightingShip* own = nullptr;
-  TFightingShip* target = nullptr;
   int range = 9000, calibre = 12, battery = 1, seaState = 0;
   uint8_t weather = 4;
   bool noRanging = false;

@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "GameDataTestSupport.h"
 #include "battle/BattleEnvironment.h"
 #include "battle/FightShip.h"
 #include "battle/WeaponTables.h"
 #include "globe/Geodesy.h"
 #include "globe/Globe.h"
 #include "globe/MapControl.h"
+#include "platform/Messages.h"
+#include "platform/Random.h"
 
 // Day numbers of the dates the light tests use (days since 30 December 1899).
 inline constexpr double Day21March1915 = 5559;
@@ -60,3 +65,31 @@ class TBattleMap {
 };
 
 enum : uint8_t { tBB, tBC, tB, tCA, tCL, tAMC, tDD, tMS, tTR, tAV, tLT };
+
+// Two battleships on a fresh map in 1913, game data and generator at their start; the tests'
+// case tables reach the fields.
+class TGunneryTest : public ::testing::Test {
+ public:
+  void SetUp() override { Reset(); }
+  void TearDown() override {
+    map.reset();
+    ResetGameData();
+    ResetRandom();
+  }
+  virtual void Reset() {
+    map.reset();
+    ResetGameData();
+    ResetRandom();
+    CurrentYear = 1913;
+    GunRangeFactor = 10;
+    map = std::make_unique<TBattleMap>();
+    own = &map->AddShip(tBB, "Alpha");
+    own->Calibre = {0, 12, 6, 4};
+    target = &map->AddShip(tBB, "Beta");
+  }
+
+  ScopedMessageRecorder messages;
+  std::unique_ptr<TBattleMap> map;
+  TFightingShip* own = nullptr;
+  TFightingShip* target = nullptr;
+};

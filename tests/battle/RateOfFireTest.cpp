@@ -28,27 +28,13 @@ long double Base(int range) {
   return 0;
 }
 
-class RateOfFire : public ::testing::Test {
- public:  // the case table's set-ups reach the fields
-  void SetUp() override { Reset(); }
-  void TearDown() override {
-    map.reset();
-    ResetGameData();
-    ResetRandom();
-  }
-
+class RateOfFire : public TGunneryTest {
+ public:
   // A battleship whose modifiers add up to 0 (crew 7 against the start of -5 and the missing
   // bonus of -2, turning 25 degrees), guns of table rate 0, a battleship target 9,000 yards away.
-  void Reset() {
-    map.reset();
-    ResetGameData();
-    ResetRandom();
-    CurrentYear = 1913;
-    GunRangeFactor = 10;
+  void Reset() override {
+    TGunneryTest::Reset();
     GunTable[12].GunRange = 10;
-    map = std::make_unique<TBattleMap>();
-    own = &map->AddShip(tBB, "Alpha");
-    own->Calibre = {0, 12, 6, 4};
     own->CrewQuality = 7;
     own->TurnAmount = 25;
     own->MainRounds = 100;
@@ -56,7 +42,6 @@ class RateOfFire : public ::testing::Test {
     turret->Guns = 2;
     turret->Pos = 'A';
     own->Turrets.push_back(std::move(turret));
-    target = &map->AddShip(tBB, "Beta");
     TBattleMap::Place(*target, *own, 90, 9000);
     calibre = 12;
     range = 1000;
@@ -68,10 +53,6 @@ class RateOfFire : public ::testing::Test {
   float Fire() { return own->GetRateOfFire(calibre, range, battery, seaState, mist, target, noRanging); }
   void Ammo(int percent) { own->MainRoundsFired = 100 - percent; }
 
-  ScopedMessageRecorder messages;
-  std::unique_ptr<TBattleMap> map;
-  TFightingShip* own = nullptr;
-  TFightingShip* target = nullptr;
   int calibre = 12, range = 1000, battery = 1, seaState = 0;
   bool mist = false, noRanging = true;
 };
