@@ -37,7 +37,7 @@ std::string FormatFixed(long double value, int decimals) {
         kept.insert(kept.begin(), '1');
     }
   } else if (keep == 0 && digits[0] >= '5') {
-    kept = "1";
+    kept.assign(1, '1');
   }
   // Make room for at least one integer digit and all the decimals.
   if (static_cast<int>(kept.size()) < decimals + 1)
