@@ -22,6 +22,7 @@
 #include "platform/qt/DatePicker.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SpinEdit.h"
+#include "status/ShipStatus.h"
 
 namespace {
 // The designer looks at fewer turret sections than the battle reader: its add dialog offers 24
@@ -141,7 +142,7 @@ void TfrmDesignMain::ReadDesign(const std::string& path) {
   for (int k = 0; k < SuperstructureCount; ++k) {
     const std::string section = "Superstructure" + IntToStr(k);
     lines[k]->setChecked(file.ReadBool(section, "IsLine", false));
-    for (int p = 0; p < OutlinePointCount; ++p) {
+    for (int p = 0; p < ::OutlinePointCount; ++p) {
       TOutlinePoint& point = fileOutlines_[static_cast<size_t>(k)][static_cast<size_t>(p)];
       point.Angle = file.ReadInteger(section, "Point" + IntToStr(p) + "Angle", 0);
       point.Distance = file.ReadInteger(section, "Point" + IntToStr(p) + "Distance", 0);
@@ -195,6 +196,11 @@ void TfrmDesignMain::bnRefreshGraphicsClick() {
   ShipGraphic->Location->Show();
   ShipGraphic->ResetTurretAngles();
   Globe->RedrawLayers();
+}
+
+void TfrmDesignMain::bnSeeShipClick() {
+  if (!ShipGraphic || dlgShipStatus == nullptr) return;
+  dlgShipStatus->ShowStatus(ShipGraphic.get(), TDateTimePicker::DayNumber(QDate::currentDate()));
 }
 
 void TfrmDesignMain::bnSelPicClick() {

@@ -120,6 +120,8 @@ void TfrmDesignMain::ConnectEvents() {
   bind(bnLoad, &TfrmDesignMain::bnLoadClick);
   bind(bnLoadCust, &TfrmDesignMain::bnLoadCustClick);
   bind(bnRefreshGraphics, &TfrmDesignMain::bnRefreshGraphicsClick);
+  bind(bnSeeShip, &TfrmDesignMain::bnSeeShipClick);
+  ConnectEditingEvents();
 }
 
 // ---- Creation, first showing, closing ----

@@ -12,6 +12,8 @@
 #include "platform/qt/QtFileDialogService.h"
 #include "platform/qt/QtLocale.h"
 #include "platform/qt/QtMessageService.h"
+#include "status/HitDetails.h"
+#include "status/ShipStatus.h"
 
 int ProgramMain(int argc, char** argv) {
   // Numbers and dates shown to the user follow the user's locale from here on.
@@ -37,11 +39,15 @@ int ProgramMain(int argc, char** argv) {
   messages.SetParent(window);
   fileDialogs.SetParent(window);
   dlgAddTurret = new TdlgAddTurret(window, window);
+  dlgShipStatus = new TdlgShipStatus(window);
+  dlgHitDetails = new TdlgHitDetails(window);
 
   window->show();
   const int result = app.exec();
 
   delete window;  // its dialogs with it
+  dlgHitDetails = nullptr;
+  dlgShipStatus = nullptr;
   dlgAddTurret = nullptr;
   frmDesignMain = nullptr;
   SetFileDialogService(nullptr);

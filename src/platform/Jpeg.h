@@ -1,0 +1,39 @@
+#pragma once
+// JPEG pictures: the compressed data as the program carries it, and the decoded bitmap. The
+// decoder over libjpeg lives with the windows that draw pictures (status/JpegDecoder.h).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Exceptions.h"
+
+// A decoded picture: rows of red, green, blue bytes, top row first.
+struct TBitmap {
+  int32_t Width = 0;
+  int32_t Height = 0;
+  std::vector<uint8_t> Pixels;  // Width x Height x 3
+  bool Empty() const { return Width == 0 || Height == 0; }
+};
+
+// A picture that cannot be decoded: "JPEG error #<libjpeg's message code>".
+class EJPEGError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Largest picture accepted: larger sides or areas are refused before any pixel is allocated.
+inline constexpr int32_t MaxJPEGSide = 16384;
+inline constexpr int64_t MaxJPEGPixels = 40'000'000;
+
+// The platform's JPEG picture class: holds the compressed data; decoding happens when the
+// picture is drawn or assigned to a bitmap.
+class TJPEGImage {
+ public:
+  void LoadFromBytes(std::string_view bytes) { data_.assign(bytes); }
+  const std::string& Data() const { return data_; }
+  bool Empty() const { return data_.empty(); }
+
+ private:
+  std::string data_;
+};
