@@ -121,7 +121,6 @@ void TfrmDesignMain::ConnectEvents() {
   bind(bnLoadCust, &TfrmDesignMain::bnLoadCustClick);
   bind(bnRefreshGraphics, &TfrmDesignMain::bnRefreshGraphicsClick);
   bind(bnSeeShip, &TfrmDesignMain::bnSeeShipClick);
-  ConnectEditingEvents();
 }
 
 // ---- Creation, first showing, closing ----
