@@ -135,7 +135,7 @@ void TfrmDesignMain::WriteOutlines(TStringList& list) const {
     AddSectionLine(list, section);
     const auto& outline = ShipGraphic ? ShipGraphic->Superstructure[static_cast<size_t>(k)]
                                       : fileOutlines_[static_cast<size_t>(k)];
-    for (int p = 0; p < OutlinePointCount; ++p) {
+    for (int p = 0; p < ::OutlinePointCount; ++p) {
       AddIntegerLine(list, section, "Point" + IntToStr(p) + "Angle", outline[static_cast<size_t>(p)].Angle);
       AddIntegerLine(list, section, "Point" + IntToStr(p) + "Distance", outline[static_cast<size_t>(p)].Distance);
     }
