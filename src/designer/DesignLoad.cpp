@@ -142,7 +142,7 @@ void TfrmDesignMain::ReadDesign(const std::string& path) {
   for (int k = 0; k < SuperstructureCount; ++k) {
     const std::string section = "Superstructure" + IntToStr(k);
     lines[k]->setChecked(file.ReadBool(section, "IsLine", false));
-    for (int p = 0; p < OutlinePointCount; ++p) {
+    for (int p = 0; p < ::OutlinePointCount; ++p) {
       TOutlinePoint& point = fileOutlines_[static_cast<size_t>(k)][static_cast<size_t>(p)];
       point.Angle = file.ReadInteger(section, "Point" + IntToStr(p) + "Angle", 0);
       point.Distance = file.ReadInteger(section, "Point" + IntToStr(p) + "Distance", 0);

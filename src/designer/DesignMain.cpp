@@ -121,6 +121,7 @@ void TfrmDesignMain::ConnectEvents() {
   bind(bnLoadCust, &TfrmDesignMain::bnLoadCustClick);
   bind(bnRefreshGraphics, &TfrmDesignMain::bnRefreshGraphicsClick);
   bind(bnSeeShip, &TfrmDesignMain::bnSeeShipClick);
+  ConnectEditingEvents();
 }
 
 // ---- Creation, first showing, closing ----

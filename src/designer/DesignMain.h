@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "globe/Globe.h"
+#include "globe/MapPoint.h"
 #include "model/Ship.h"
 #include "platform/OpenDialog.h"
 
@@ -83,11 +85,44 @@ class TfrmDesignMain : public QMainWindow {
   void FillNationList();
   void FillTorpedoTypeList();
 
+  // Funnel and superstructure editing on the map, zoom, and the map's render event.
+  void Globe41MouseMove(TGlobe4& Sender, TShiftState Shift, int X, int Y);
+  void Globe41MouseUp(TGlobe4& Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Globe41Render(TGlobe4& Sender);
+  void ShowCursorPosition(const TMapPoint& Point);
+  // Funnel 1..4 placed at a compass bearing (0..359) and whole yards from the ship's position.
+  void SetFunnelPosition(int Funnel, int Bearing, int Yards);
+  void ClearOutline(int Index);
+  // Pads the clicked port half to 11 points and mirrors it onto the starboard half.
+  void CompleteOutline(int Index);
+  void bnFunnel1Click();
+  void Button4Click();
+  void Button5Click();
+  void Button6Click();
+  void bnDelFunnelClick();
+  void stDelFunnel2Click();
+  void bnDeleteFunnel3Click();
+  void bnDelFunnel4Click();
+  void Button7Click();
+  void Button8Click();
+  void Button9Click();
+  void Button10Click();
+  void ZoomInBtnClick();
+  void ZoomOutBtnClick();
+  void Button11Click();
+  void Button12Click();
+
   // The design; created when the window is first shown.
   std::unique_ptr<THullplan> Design;
   // The drawn ship, built from a saved design file; none until a design has been saved or loaded.
   std::unique_ptr<TFightingShip> ShipGraphic;
+  // 0 none; 1..4 place funnel 1..4; 10..13 draw superstructure outline 0..3.
   int EditMode = 0;
+  // Points accepted so far in the outline being drawn (0..10).
+  int OutlinePointCount = 0;
+  // The rubber band: from the last accepted outline point (the null point for none) to the mouse.
+  TMapPoint LastClickPoint;
+  TMapPoint MousePoint;
   // The map control model shown in the map panel (MapControl points at it).
   std::unique_ptr<TGlobe4> Globe;
 
@@ -193,8 +228,30 @@ class TfrmDesignMain : public QMainWindow {
   QToolButton* bnSelPic;
   TOpenDialog OpenDialog1;  // design files
   TOpenDialog OpenDialog2;  // pictures
+  // Funnel and outline editing.
+  QToolButton* bnFunnel1;
+  QToolButton* Button4;
+  QToolButton* Button5;
+  QToolButton* Button6;
+  QToolButton* bnDelFunnel;
+  QToolButton* stDelFunnel2;
+  QToolButton* bnDeleteFunnel3;
+  QToolButton* bnDelFunnel4;
+  QToolButton* Button7;  // "St1"
+  QToolButton* Button8;
+  QToolButton* Button9;
+  QToolButton* Button10;
+  QLabel* stNoPoints;
+  QLabel* stNoPoints1;
+  QLabel* stNoPoints2;
+  QLabel* stNoPoints3;
   // Map panel.
   GlobeWidget* Globe41;
+  QLabel* stPos;  // mouse position under the map
+  QToolButton* ZoomInBtn;
+  QToolButton* ZoomOutBtn;
+  QPushButton* Button11;  // layer order, never visible
+  QPushButton* Button12;
   QPushButton* Button1;  // "Update weights", never visible
   QPushButton* Button2;  // "Exit"
 
@@ -210,6 +267,14 @@ class TfrmDesignMain : public QMainWindow {
   void ShowWeights();
   void ChooseAndLoadDesign(const char* folder);
   void WriteOutlines(TStringList& list) const;
+  // The funnel and superstructure groups beside the mount lists, from `left`, and the map's
+  // zoom buttons and position read-out.
+  void CreateEditingControls(QWidget* form, int left);
+  void ConnectEditingEvents();
+  void StartFunnel(int funnel);
+  void DeleteFunnel(int funnel);
+  void StartOutline(int index);
+  void MoveLayer(int by);
 
   // The text of an edit box for the design file, or the refusal message naming the field.
   bool DesignFileText(QLineEdit* edit, const char* field, std::string& text) const;
@@ -218,7 +283,7 @@ class TfrmDesignMain : public QMainWindow {
   // The outlines of the design file read last: saved in place of the drawn ship's when the file
   // gave no drawn ship, so a save does not drop them.
   bool haveFileOutlines_ = false;
-  std::array<std::array<TOutlinePoint, OutlinePointCount>, SuperstructureCount> fileOutlines_{};
+  std::array<std::array<TOutlinePoint, ::OutlinePointCount>, SuperstructureCount> fileOutlines_{};
   bool shown_ = false;
 };
 

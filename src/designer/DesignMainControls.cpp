@@ -365,24 +365,6 @@ void TfrmDesignMain::CreateControls() {
       {bnAddTorpMount = Button("bnAddTorpMount", "Add mount"), bnDeleteTorpMount = Button("bnDeleteTorpMount", "Delete mount"),
        bnClearTorpMounts = Button("bnClearTorpMounts", "Clear mounts")});
 
-  // Funnels: position in signed yards and shape; placed on the drawn ship with the mouse.
-  auto* gbFunnels = new QGroupBox(QStringLiteral("Funnels"), form);
-  auto* fv = new QGridLayout(gbFunnels);
-  fv->setContentsMargins(8, 6, 8, 8);
-  fv->setVerticalSpacing(3);
-  QLabel** positions[] = {&stFunnel1Pos, &stFunnel2Pos, &stFunnel3Pos, &stFunnel4Pos};
-  QCheckBox** ovals[] = {&cbFunnel1Oval, &cbFunnel2Oval, &cbFunnel3Oval, &cbFunnel4Oval};
-  for (int i = 0; i < 4; ++i) {
-    const std::string n = std::to_string(i + 1);
-    fv->addWidget(new QLabel(QStringLiteral("Funnel %1").arg(i + 1)), i, 0);
-    *positions[i] = ValueText(("stFunnel" + n + "Pos").c_str());
-    (*positions[i])->setFixedHeight(kRowHeight);
-    fv->addWidget(*positions[i], i, 1);
-    *ovals[i] = Named(new QCheckBox(QStringLiteral("Oval")), ("cbFunnel" + n + "Oval").c_str());
-    fv->addWidget(*ovals[i], i, 2);
-  }
-  fv->setColumnStretch(3, 1);
-
   // The lists are as wide as their columns, which are widened where a caption needs more room
   // than the font allows.
   int x = 8;
@@ -396,23 +378,7 @@ void TfrmDesignMain::CreateControls() {
     group->setGeometry(x, kListTop, width + 16, 787 - kListTop);
     x += width + 16 + 6;
   }
-  gbFunnels->setGeometry(x, 600, 180, 120);
-
-  // Superstructure outlines beside the funnels, one row each.
-  auto* gbSuperstructure = new QGroupBox(QStringLiteral("Superstructure"), form);
-  auto* sv = new QGridLayout(gbSuperstructure);
-  sv->setContentsMargins(8, 6, 8, 8);
-  sv->setVerticalSpacing(3);
-  QCheckBox** lines[] = {&cbClosed, &cbClosed2, &cbClosed3, &cbClosed4};
-  const char* lineNames[] = {"cbClosed", "cbClosed2", "cbClosed3", "cbClosed4"};
-  for (int i = 0; i < 4; ++i) {
-    sv->addWidget(new QLabel(QStringLiteral("St%1").arg(i + 1)), i, 0);
-    *lines[i] = Named(new QCheckBox(QStringLiteral("Line")), lineNames[i]);
-    sv->addWidget(*lines[i], i, 1);
-  }
-  sv->setColumnStretch(2, 1);
-  const int superstructureLeft = x + 180 + 6;
-  gbSuperstructure->setGeometry(superstructureLeft, 600, 1017 - superstructureLeft, 120);
+  CreateEditingControls(form, x);
 
   // Saving and loading under the funnels and outlines; the graphic's update beside "Exit".
   auto buttonRow = [form](int left, int top, int right, std::initializer_list<QPushButton*> buttons) {
