@@ -1,0 +1,506 @@
+// The ship status card: its texts for a ship read from a design file, the rules by which lines
+// appear, the flag, the photograph and the dialog's own drawing of the ship.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <map>
+
+#include "battle/RateOfFire.h"
+#include "drawing/ShipLayer.h"
+#include "globe/Angles.h"
+#include "globe/Globe.h"
+#include "globe/qt/GlobeWidget.h"
+#include "platform/Jpeg.h"
+#include "platform/qt/EventDispatch.h"
+#include "status/ShipStatus.h"
+#include "status/StaticText.h"
+#include "status/StatusTestSupport.h"
+
+namespace {
+
+std::string Text(const QLabel* label) { return label->text().toStdString(); }
+// Texts with the one-half sign, as the program holds them.
+std::string Text1252(const QLabel* label) { return label->text().toLatin1().toStdString(); }
+
+std::vector<std::string> Items(const QListWidget* list) {
+  std::vector<std::string> items;
+  for (int i = 0; i < list->count(); ++i) items.push_back(list->item(i)->text().toStdString());
+  return items;
+}
+
+constexpr int32_t kObsoleteDate = 7306;  // Warrior.sdf
+
+class ShipStatusCardTest : public StatusProgramTest {
+ protected:
+  void SetUp() override {
+    StatusProgramTest::SetUp();
+    ship = LoadShipToMap(ProgramFolder + "Designs/Warrior.sdf", "Warrior", &shipMap);
+    ASSERT_TRUE(ship);
+    messages.Clear();
+  }
+  void TearDown() override {
+    dialog.reset();
+    ship.reset();
+    StatusProgramTest::TearDown();
+  }
+  TdlgShipStatus& Card(int32_t today = kObsoleteDate) {
+    dialog->FillCard(ship.get(), today);
+    return *dialog;
+  }
+
+  TGlobe4 shipMap;  // the map of the ship shown, standing in for the designer's
+  std::unique_ptr<TFightingShip> ship;
+  std::unique_ptr<TdlgShipStatus> dialog = std::make_unique<TdlgShipStatus>();
+};
+
+TEST_F(ShipStatusCardTest, TextsOfAShipReadFromItsDesignFile) {
+  TdlgShipStatus& d = Card();
+  EXPECT_EQ(d.windowTitle().toStdString(), "CA Warrior");
+  const std::map<std::string, std::string> expected = {
+      {"lbShipType", "BRITISH Armoured cruiser"},
+      {"lbShipname", "WARRIOR"},
+      {"lbClass", "WARRIOR CLASS"},
+      {"lbDisplacement", "Displacement, 13550 tons"},
+      {"lbMainGuns", "4 - 9 inch."},
+      {"lbSecondaryGuns", "4 - 7 inch."},
+      {"lbTertiaryGuns", "24 - 3 inch."},
+      {"pnTorpedo", "Torpedo tubes (18 inch)"},
+      {"lbTorpedoTubes", "3"},
+      {"lbAbove", "submerged"},  // a submerged mount makes the loaded count negative
+      {"lbBelt", "6\" Belt (amidships)"},
+      {"lbDeck", "1\" Deck"},
+      {"lbTurretArmor", "8\" Turrets"},
+      {"lbBattery", "6\" Battery"},
+      {"lbCT", "10\" C.T."},
+      {"lbTurr", "Main turrets"},
+      {"stTorpCal", " 18 in"},
+      {"stMainGunType", " 9 in"},
+      {"stRoundsFired", " 0"},
+      {"stHits", " 0"},
+      {"stHP", " 0.00"},
+      {"stROF", ""},
+      {"stRdsMain", " 0"},
+      {"stTargetMain", ""},
+      {"stHitChance", ""},
+      {"stSecCal", " 7 in"},
+      {"stSecPort", " 2 (2)"},
+      {"stSecStbd", " 2 (2)"},
+      {"stSecRoundsFired", " 0"},
+      {"stSecHitsScored", " 0"},
+      {"stSecHitPercentage", " 0.00"},
+      {"stSecRoundsLeft", " 0"},
+      {"stSecTargetLeft", ""},
+      {"stSecTargetRight", ""},
+      {"stTerCal", " 3 in"},
+      {"stTerPort", " 12 (12)"},
+      {"stTerStbd", " 12 (12)"},
+      {"stTerHitPercentage", " 0.00"},
+      {"stTSHitChancePort", ""},
+      {"stTSHitChanceStbd", ""},
+      {"stCrewQuality", " 0"},
+      {"stFireControl", " Central firing"},
+      {"stPointValue", " " + std::to_string(4 * ship->GetValuePoints())},
+      {"stFlooding", "0"},
+      {"stHHits", " 0"},
+      {"stMHits", " 0"},
+      {"stLHits", " 0"},
+      {"stTHits", " 0"},
+      {"stSpeed", " " + std::to_string(ship->GetCurrentSpeed()) + "/23"},
+      {"stCurSpeed", " 0"},
+      {"stCurCourse", " 0"},
+      {"stEndurance", " " + std::to_string(ship->GetRemainingRange(0)) + "/" +
+                          std::to_string(ship->GetRemainingRange(16))},
+  };
+  for (const auto& [name, text] : expected) {
+    const QLabel* label = d.findChild<QLabel*>(QString::fromStdString(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_EQ(Text(label), text) << name;
+  }
+  EXPECT_EQ(Items(d.lbTurrets),
+            (std::vector<std::string>{"Forward 1", "Aft 1", "Port wing 1", "Port midships wing 1"}));
+  EXPECT_EQ(Items(d.lbTorps), (std::vector<std::string>{"Forward 2 (2)", "Aft (sub) 1 (1)"}));
+  for (QWidget* shown : std::initializer_list<QWidget*>{d.pnTorpedo, d.lbTurr, d.gbData, d.bnHitDetails, d.bnHitChance,
+                                                        d.bnDivision, d.gbSecondary, d.Panel1})
+    EXPECT_TRUE(shown->isVisibleTo(&d)) << shown->objectName().toStdString();
+  for (QWidget* hidden :
+       std::initializer_list<QWidget*>{d.lbMines, d.lbSinking, d.lbLimitedByWeather, d.lbGratesFouled, d.lbRudder,
+                                       d.lbTargetInSmoke, d.lbLogEntries, d.gbTertiary, d.Button1, d.bnSighted,
+                                       d.lbFloatPoints})
+    EXPECT_FALSE(hidden->isVisibleTo(&d)) << hidden->objectName().toStdString();
+  EXPECT_FALSE(d.bnHitChance->isEnabled());  // no target
+  EXPECT_FALSE(d.cbEvading->isChecked());
+  EXPECT_EQ(d.height(), 770);
+  EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(ShipStatusCardTest, TypeLineByNationalityAndAge) {
+  const struct {
+    const char* name2;
+    const char* sideName;
+    int32_t side;
+    int32_t today;
+    const char* line;
+  } cases[] = {
+      {"British", "Chilean", 0, kObsoleteDate, "BRITISH Armoured cruiser"},
+      {"British", "", 0, kObsoleteDate + 1, "OLD BRITISH Armoured cruiser"},
+      {"Generic", "", 0, kObsoleteDate, " Armoured cruiser"},
+      {"Generic", "Chilean", 0, kObsoleteDate, "CHILEAN Armoured cruiser"},
+      {"Unspecified", "", 0, kObsoleteDate, "UNSPECIFIED Armoured cruiser"},
+      {"Unspecified", "Chilean", 0, kObsoleteDate, "CHILEAN Armoured cruiser"},
+      {"generic", "Chilean", 0, kObsoleteDate, "GENERIC Armoured cruiser"},  // exact comparison
+      {"Generic", "", 3, kObsoleteDate, " Armoured cruiser"},                // a neutral: no side name
+  };
+  for (const auto& c : cases) {
+    Nations[0].Name2 = c.name2;
+    Sides[0].NationName = c.sideName;
+    ship->Side = c.side;
+    EXPECT_EQ(Text(Card(c.today).lbShipType), c.line) << c.name2 << "/" << c.sideName;
+  }
+}
+
+// Each case changes the ship read from the file; the card is filled again from it.
+TEST_F(ShipStatusCardTest, LinesShownByTheShipsState) {
+  auto label = [this](QLabel* TdlgShipStatus::*member) { return (*dialog).*member; };
+  const struct {
+    const char* what;
+    std::function<void(TFightingShip&)> change;
+    QLabel* TdlgShipStatus::*control;
+    const char* text;  // nullptr: hidden
+  } cases[] = {
+      {"half inch", [](TFightingShip& s) { s.B = 6.5f; }, &TdlgShipStatus::lbBelt, "6\xBD\" Belt (amidships)"},
+      {"no deck", [](TFightingShip& s) { s.D = 0; }, &TdlgShipStatus::lbDeck, ""},
+      {"sunk and burning", [](TFightingShip& s) { s.Sunk = true, s.FireState = 3, s.Sinking = 1; },
+       &TdlgShipStatus::lbSinking, "Sunk!"},
+      {"sinking", [](TFightingShip& s) { s.Sinking = 2, s.FireState = 4; }, &TdlgShipStatus::lbSinking, "Sinking!"},
+      {"on fire", [](TFightingShip& s) { s.FireState = 2; }, &TdlgShipStatus::lbSinking, "On fire! (1)"},
+      {"smouldering", [](TFightingShip& s) { s.FireState = 1; }, &TdlgShipStatus::lbSinking, nullptr},
+      {"sea state 5", [](TFightingShip&) { SeaState = 5; }, &TdlgShipStatus::lbLimitedByWeather, nullptr},
+      {"sea state 6", [](TFightingShip&) { SeaState = 6; }, &TdlgShipStatus::lbLimitedByWeather,
+       "Speed limited to 23 knots by weather!"},
+      {"raising steam", [](TFightingShip& s) { SeaState = 8, s.RaisingSteam = 30; },
+       &TdlgShipStatus::lbLimitedByWeather, "Raising steam! 30 minutes left"},
+      {"grates 180", [](TFightingShip& s) { s.GrateFouling = 180; }, &TdlgShipStatus::lbGratesFouled, nullptr},
+      {"grates 181", [](TFightingShip& s) { s.GrateFouling = 181; }, &TdlgShipStatus::lbGratesFouled,
+       "Grates fouled"},
+      {"mines", [](TFightingShip& s) { s.MineCapacity = 40; }, &TdlgShipStatus::lbMines, "40 mines"},
+      {"rudder stbd", [](TFightingShip& s) { s.Rudder = 1; }, &TdlgShipStatus::lbRudder, "Rudder jammed stbd"},
+      {"rudder center", [](TFightingShip& s) { s.Rudder = 2; }, &TdlgShipStatus::lbRudder, "Rudder jammed center"},
+      {"rudder port", [](TFightingShip& s) { s.Rudder = 3; }, &TdlgShipStatus::lbRudder, "Rudder jammed port"},
+      {"one secondary gun", [](TFightingShip& s) { s.SecNo = 1, s.SecGunsPort = s.SecGunsStbd = 0; },
+       &TdlgShipStatus::lbSecondaryGuns, ""},
+      {"no loaded tubes",
+       [](TFightingShip& s) {
+         for (auto& m : s.TorpedoMounts) dynamic_cast<TFightingTorpedoMount&>(*m).TubesLoaded = 0;
+       },
+       &TdlgShipStatus::lbAbove, ""},
+      {"above water only", [](TFightingShip& s) { s.TorpedoMounts.pop_back(); }, &TdlgShipStatus::lbAbove,
+       "above water"},
+  };
+  for (const auto& c : cases) {
+    ResetBattleEnvironment();
+    ship = LoadShipToMap(ProgramFolder + "Designs/Warrior.sdf", "Warrior", &shipMap);
+    c.change(*ship);
+    Card();
+    QLabel* shown = label(c.control);
+    if (c.text == nullptr) {
+      EXPECT_FALSE(shown->isVisibleTo(dialog.get())) << c.what;
+    } else {
+      EXPECT_EQ(Text1252(shown), c.text) << c.what;
+      if (*c.text) {
+        EXPECT_TRUE(shown->isVisibleTo(dialog.get())) << c.what;
+      }
+    }
+  }
+}
+
+TEST_F(ShipStatusCardTest, BatteryFiguresAndDamage) {
+  ship->MainRounds = 200;
+  ship->MainRoundsFired = 8;
+  ship->MainHitsScored = 3;
+  ship->SecRoundsFired = 3;
+  ship->SecHitsScored = 1;
+  ship->Flotation = 1000;
+  ship->FlotationLeft = 750;
+  ship->Structure = 0;
+  ship->HeavyHits = 3;
+  ship->Evading = true;
+  TdlgShipStatus& d = Card();
+  EXPECT_EQ(Text(d.stHP), " 37.50");
+  EXPECT_EQ(Text(d.stRdsMain), " 192");
+  EXPECT_EQ(Text(d.stSecHitPercentage), " 33.33");
+  EXPECT_EQ(Text(d.stHHits), " 3");
+  EXPECT_TRUE(d.cbEvading->isChecked());
+  EXPECT_EQ(d.pbFloat->maximum(), 1000);
+  EXPECT_EQ(d.pbFloat->value(), 250);
+  EXPECT_EQ(d.pbFloat->toolTip().toStdString(), "750 of 1000");
+  // A bar without a range shows nothing lost (and no busy indicator).
+  EXPECT_EQ(d.pbSuperstructure->maximum(), 1);
+  EXPECT_EQ(d.pbSuperstructure->value(), 0);
+}
+
+TEST_F(ShipStatusCardTest, TertiaryFiguresOnlyWithSecondaryGunsPerSide) {
+  ship->SecNo = 1;
+  ship->SecGunsPort = ship->SecGunsStbd = 0;
+  TdlgShipStatus& d = Card();
+  EXPECT_EQ(Text(d.lbTertiaryGuns), "24 - 3 inch.");
+  for (const TStaticText* box : {d.stSecPort, d.stSecCal, d.stTerPort, d.stTerCal, d.stTerHitPercentage})
+    EXPECT_EQ(Text(box), "") << box->objectName().toStdString();
+}
+
+TEST_F(ShipStatusCardTest, MountLines) {
+  auto turret = [this](size_t i) -> TFightingTurret& { return *AsFightingTurret(ship->Turrets[i].get()); };
+  turret(0).Destroyed = true;
+  turret(0).Disabled = 3;
+  turret(1).Disabled = 1;
+  ship->Turrets.erase(ship->Turrets.begin() + 2);
+  auto& forward = dynamic_cast<TFightingTorpedoMount&>(*ship->TorpedoMounts[0]);
+  auto& aft = dynamic_cast<TFightingTorpedoMount&>(*ship->TorpedoMounts[1]);
+  forward.Destroyed = true;
+  forward.ReloadTime = forward.Reloads = 4;  // not submerged: no reloading note
+  aft.TubesLoaded = 0;
+  aft.ReloadTime = 5;
+  aft.Reloads = 1;
+  TdlgShipStatus& d = Card();
+  EXPECT_EQ(Items(d.lbTurrets),
+            (std::vector<std::string>{"Forward 1 Destroyed!", "Aft 1 Disabled!", "Port midships wing 1"}));
+  EXPECT_EQ(Items(d.lbTorps),
+            (std::vector<std::string>{"Forward 2 (2) Destroyed!", "Aft (sub) 0 (1) Reloading, 5 minutes left"}));
+
+  ship->Turrets.clear();
+  ship->TorpedoMounts.clear();
+  Card();
+  EXPECT_TRUE(Items(d.lbTurrets).empty());
+  EXPECT_TRUE(Items(d.lbTorps).empty());
+  EXPECT_EQ(Text(d.lbMainGuns), "0 - 9 inch.");
+  EXPECT_FALSE(d.pnTorpedo->isVisibleTo(&d));
+  EXPECT_EQ(Text(d.stTorpCal), " ");
+}
+
+// ---- Flag ----
+
+// The flag's colour at its centre, or nothing without a flag.
+std::optional<QRgb> FlagColour(const TdlgShipStatus& d) {
+  const QPixmap pixmap = d.imgNation->pixmap();
+  if (pixmap.isNull()) return std::nullopt;
+  const QImage image = pixmap.toImage();
+  return image.pixel(image.width() / 2, image.height() / 2) & 0xFFFFFF;
+}
+
+TEST_F(ShipStatusCardTest, FlagFromFlagsOrItsCustomFileStandIn) {
+  Nations[0].FlagFileName = "Ensign.bmp";
+  EXPECT_FALSE(FlagColour(Card()));
+
+  CopyPicture("blue.bmp", "Flags/ensign.bmp");
+  EXPECT_EQ(FlagColour(Card()), qRgb(0, 0, 255) & 0xFFFFFF);
+
+  tmp.MakeFolder("Custom Files/Ensign.bmp");  // a folder is no stand-in
+  EXPECT_EQ(FlagColour(Card()), qRgb(0, 0, 255) & 0xFFFFFF);
+  std::filesystem::remove(tmp.Path() + "Custom Files/Ensign.bmp");
+
+  Nations[0].FlagFileName = "Ensign.jpg";
+  CopyPicture("red.jpg", "Custom Files/Ensign.jpg");  // only in Custom Files
+  const auto red = FlagColour(Card());
+  ASSERT_TRUE(red);
+  EXPECT_GT(qRed(*red), 240);
+  EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(ShipStatusCardTest, FlagFailuresAreSilent) {
+  CopyPicture("corrupt.jpg", "Flags/Bad.jpg");
+  CopyPicture("corrupt.bmp", "Flags/Bad.bmp");
+  CopyPicture("blue.bmp", "Flags/Ensign.png");
+  CopyPicture("blue.bmp", "Ensign.bmp");  // in the program folder, not in Flags
+  tmp.MakeFolder("Flags/Folder.bmp");
+  for (const char* name : {"", "Bad.jpg", "Bad.bmp", "Ensign.png", "../Ensign.bmp", "Folder.bmp", ".", ".."}) {
+    Nations[0].FlagFileName = name;
+    EXPECT_FALSE(FlagColour(Card())) << name;
+  }
+  ship->Nation = 11;  // outside the table
+  EXPECT_FALSE(FlagColour(Card()));
+  EXPECT_TRUE(messages.Texts().empty());
+}
+
+// ---- Photograph ----
+
+bool HasPicture(const TdlgShipStatus& d) { return !d.Image1->pixmap().isNull(); }
+
+TEST_F(ShipStatusCardTest, PhotographFromCustomFilesOrStoredInTheProgram) {
+  EXPECT_FALSE(HasPicture(Card()));  // "Warrior.jpg" lies nowhere
+
+  CopyPicture("red.jpg", "Custom Files/WARRIOR.JPG");
+  EXPECT_TRUE(HasPicture(Card()));
+  EXPECT_EQ(dialog->Image1->pixmap().size(), QSize(8, 4));
+
+  // Stored photographs carry no extension; names match without regard to case.
+  static const std::string stored = FixtureBytes("pictures/red.jpg");
+  static const std::array<TResource, 1> table{{{"JPEG", "WARRIOR", stored}}};
+  SetResourceTable(table);
+  ship->PictureName = "Warrior";
+  EXPECT_TRUE(HasPicture(Card()));
+  ship->PictureName = "";
+  EXPECT_FALSE(HasPicture(Card()));
+  EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(ShipStatusCardTest, PictureNamesOutsideCustomFilesCountAsMissing) {
+  CopyPicture("red.jpg", "Designs/Warrior.jpg");
+  tmp.MakeFolder("Custom Files/Folder.jpg");
+  for (const char* name : {"../Designs/Warrior.jpg", "Folder.jpg", ".", "..", "Missing.jpg"}) {
+    ship->PictureName = name;
+    EXPECT_FALSE(HasPicture(Card())) << name;
+  }
+  EXPECT_TRUE(messages.Texts().empty());
+}
+
+TEST_F(ShipStatusCardTest, DamagedPhotographStopsTheCardWithItsMessage) {
+  CopyPicture("corrupt.jpg", "Custom Files/Warrior.jpg");
+  EXPECT_THROW(Card(), EJPEGError);
+
+  // Through the opening operation: the error box, no dialog, and the program goes on.
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    shown = dialog->isVisible();
+    dialog->done(QDialog::Accepted);
+  });
+  RunHandler([&] { dialog->ShowStatus(ship.get(), kObsoleteDate); });
+  ASSERT_EQ(messages.Log.size(), 1u);
+  EXPECT_EQ(messages.Log[0].kind, TMessageRecorder::Kind::Error);
+  EXPECT_EQ(messages.Log[0].text.rfind("JPEG error #", 0), 0u);
+  QApplication::processEvents();
+  EXPECT_FALSE(shown);
+
+  CopyPicture("truncated.jpg", "Custom Files/Warrior.jpg");
+  EXPECT_THROW(Card(), EJPEGError);
+  CopyPicture("red.jpg", "Custom Files/Warrior.jpg");
+  EXPECT_TRUE(HasPicture(Card()));
+}
+
+// ---- Display ship ----
+
+int ShipLayerObjects(TGlobe4& globe) { return GetLayer("ShipLayer", globe).Objects().Count(); }
+
+TEST_F(ShipStatusCardTest, DisplayShipFacesLeftWithoutNameSmokeOrWake) {
+  TdlgShipStatus& d = Card();
+  ASSERT_TRUE(d.DisplayShip);
+  const TFightingShip& shown = *d.DisplayShip;
+  EXPECT_NE(&shown, ship.get());
+  EXPECT_EQ(shown.Name, "Warrior");
+  EXPECT_EQ(shown.Course, 270);
+  EXPECT_EQ(shown.CourseAngle, BearingToMapAngle(270));
+  EXPECT_EQ(shown.CourseMilli, 270000);
+  EXPECT_EQ(shown.OrderedCourse, 270);
+  EXPECT_EQ(shown.Side, 0);
+  EXPECT_EQ(shown.Location->Title, "");
+  EXPECT_FALSE(shown.Location->IsHidden());
+  EXPECT_TRUE(shown.Smoke->IsHidden());
+  EXPECT_TRUE(shown.Wake->IsHidden());
+  EXPECT_TRUE(shown.NewWake->IsHidden());
+  EXPECT_EQ(d.aDisplayGlobe->Globe().Projection().Altitude(), 40);
+
+  // A second card replaces the ship on the dialog's map.
+  TGlobe4& map = d.aDisplayGlobe->Globe();
+  const int objects = ShipLayerObjects(map);
+  Card();
+  EXPECT_EQ(ShipLayerObjects(map), objects);
+}
+
+TEST_F(ShipStatusCardTest, DisplayShipTakesTheTurretStateAndSecondaryTargets) {
+  AsFightingTurret(ship->Turrets[1].get())->Destroyed = true;
+  AsFightingTurret(ship->Turrets[2].get())->Disabled = 2;
+  AsFightingTurret(ship->Turrets[2].get())->TrainingAngle = 123;
+  TFightingShip target(GetLayer("ShipLayer", shipMap).Objects());
+  ship->SecTargetStbd = &target;
+  TdlgShipStatus& d = Card();
+  ASSERT_TRUE(d.DisplayShip);
+  EXPECT_TRUE(AsFightingTurret(d.DisplayShip->Turrets[1].get())->Destroyed);
+  EXPECT_EQ(AsFightingTurret(d.DisplayShip->Turrets[2].get())->Disabled, 2);
+  EXPECT_EQ(AsFightingTurret(d.DisplayShip->Turrets[2].get())->TrainingAngle, 123);
+  EXPECT_EQ(d.DisplayShip->SecTargetStbd, &target);
+  EXPECT_EQ(d.DisplayShip->SecTargetPort, nullptr);
+  ship->SecTargetStbd = nullptr;
+  dialog.reset();
+}
+
+TEST_F(ShipStatusCardTest, DisplayShipFromThePlayersDesignFirst) {
+  std::string custom = FixtureBytes("Designs/Warrior.sdf");
+  custom.replace(custom.find("Displacement=13550"), 18, "Displacement=14000");
+  tmp.Write("Custom Files/warrior.sdf", custom);
+  ASSERT_TRUE(Card().DisplayShip);
+  EXPECT_EQ(dialog->DisplayShip->Displacement, 14000);
+}
+
+TEST_F(ShipStatusCardTest, ClassWithoutDesignFileGivesAnEmptyMap) {
+  ship->ShipClassName = "Nowhere";
+  TdlgShipStatus& d = Card();
+  EXPECT_FALSE(d.DisplayShip);
+  const std::vector<std::string> texts = messages.Texts();
+  const std::string file = ProgramFolder + "Designs/Nowhere.sdf";
+  EXPECT_EQ(texts, (std::vector<std::string>{"Cannot find file: " + file,
+                                             "Unable to create ship Warrior Filename: " + file,
+                                             "Could not load ship!"}));
+  // The card is still filled, and the map shows its surface only.
+  EXPECT_EQ(Text(d.lbShipname), "WARRIOR");
+  const QImage image = d.aDisplayGlobe->RenderImage();
+  EXPECT_EQ(image.pixel(image.width() / 2, image.height() / 2) & 0xFFFFFF, qRgb(255, 255, 213) & 0xFFFFFF);
+}
+
+TEST_F(ShipStatusCardTest, GameViewDrawsTheShipOnThePaleSurface) {
+  TdlgShipStatus& d = Card();
+  const QImage image = d.aDisplayGlobe->RenderImage();
+  int surface = 0, other = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      ((image.pixel(x, y) & 0xFFFFFF) == (qRgb(255, 255, 213) & 0xFFFFFF) ? surface : other)++;
+  EXPECT_GT(surface, other);
+  EXPECT_GT(other, 200);  // hull, turrets, funnels
+  EXPECT_EQ(d.aDisplayGlobe->QueuedMessageCount(), 0);
+}
+
+// ---- Tabs and showing ----
+
+TEST_F(ShipStatusCardTest, TabsSwapPictureAndMapAndTheGunGroups) {
+  TdlgShipStatus& d = Card();
+  EXPECT_EQ(d.tcView->currentIndex(), 1);
+  d.tcView->setCurrentIndex(0);
+  EXPECT_FALSE(d.Panel1->isVisibleTo(&d));
+  d.tcView->setCurrentIndex(1);
+  EXPECT_TRUE(d.Panel1->isVisibleTo(&d));
+
+  d.tcSmallguns->setCurrentIndex(1);
+  EXPECT_FALSE(d.gbSecondary->isVisibleTo(&d));
+  EXPECT_TRUE(d.gbTertiary->isVisibleTo(&d));
+  // The selection persists into the next card.
+  Card();
+  EXPECT_EQ(d.tcSmallguns->currentIndex(), 1);
+  EXPECT_TRUE(d.gbTertiary->isVisibleTo(&d));
+  d.tcSmallguns->setCurrentIndex(0);
+  EXPECT_TRUE(d.gbSecondary->isVisibleTo(&d));
+  EXPECT_FALSE(d.gbTertiary->isVisibleTo(&d));
+}
+
+TEST_F(ShipStatusCardTest, ShowStatusIsModalAndCloseEndsIt) {
+  bool visible = false;
+  QTimer::singleShot(0, [&] {
+    visible = dialog->isVisible();
+    dialog->bnClose->click();
+  });
+  dialog->ShowStatus(ship.get(), kObsoleteDate);
+  EXPECT_TRUE(visible);
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(dialog->Ship, ship.get());
+  EXPECT_TRUE(dialog->DisplayShip);  // kept until the next card
+
+  dialog->ShowStatus(nullptr, kObsoleteDate);  // no ship: nothing is shown
+  EXPECT_EQ(dialog->Ship, ship.get());
+}
+
+}  // namespace
