@@ -231,29 +231,31 @@ void TdlgShipStatus::CreateControls() {
   lbTurr = Label(this, "lbTurr", "Turrets", 8, 398, 150);
   SetBold(lbTurr);
   lbTurrets = Named(new QListWidget(this), "lbTurrets");
-  lbTurrets->setGeometry(8, 416, 150, 150);
+  lbTurrets->setGeometry(8, 416, 184, 150);
+  lbTurrets->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Label38 = Label(this, "Label38", "Torpedo mounts", 8, 572, 150);
   SetBold(Label38);
   lbTorps = Named(new QListWidget(this), "lbTorps");
-  lbTorps->setGeometry(8, 590, 150, 110);
+  lbTorps->setGeometry(8, 590, 184, 110);
+  lbTorps->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Label39 = Label(this, "Label39", "Torpedo calibre", 8, 708, 90, 19);
   stTorpCal = Named(new TStaticText(this), "stTorpCal");
-  stTorpCal->setGeometry(98, 708, 60, 19);
+  stTorpCal->setGeometry(98, 708, 94, 19);
 
   // Main battery.
   GroupBox2 = Named(new QGroupBox(QStringLiteral("Main guns"), this), "GroupBox2");
-  GroupBox2->setGeometry(164, 396, 210, 306);
-  stMainGunType = Row(GroupBox2, "stMainGunType", "Gun calibre", 22, 100, 94);
-  stRoundsFired = Row(GroupBox2, "stRoundsFired", "Rounds fired", 46, 100, 94);
-  stHits = Row(GroupBox2, "stHits", "Hits scored", 70, 100, 94);
-  stHP = Row(GroupBox2, "stHP", "Hit percentage", 94, 100, 94);
-  stROF = Row(GroupBox2, "stROF", "ROF / gun", 118, 100, 94);
-  stRdsMain = Row(GroupBox2, "stRdsMain", "Rounds left main", 142, 100, 94);
-  stTargetMain = Row(GroupBox2, "stTargetMain", "Target", 166, 100, 94);
-  stHitChance = Row(GroupBox2, "stHitChance", "Hit chance", 190, 100, 94);
+  GroupBox2->setGeometry(198, 396, 178, 306);
+  stMainGunType = Row(GroupBox2, "stMainGunType", "Gun calibre", 22, 92, 74);
+  stRoundsFired = Row(GroupBox2, "stRoundsFired", "Rounds fired", 46, 92, 74);
+  stHits = Row(GroupBox2, "stHits", "Hits scored", 70, 92, 74);
+  stHP = Row(GroupBox2, "stHP", "Hit percentage", 94, 92, 74);
+  stROF = Row(GroupBox2, "stROF", "ROF / gun", 118, 92, 74);
+  stRdsMain = Row(GroupBox2, "stRdsMain", "Rounds left main", 142, 92, 74);
+  stTargetMain = Row(GroupBox2, "stTargetMain", "Target", 166, 92, 74);
+  stHitChance = Row(GroupBox2, "stHitChance", "Hit chance", 190, 92, 74);
   bnHitChance = Named(new QPushButton(QStringLiteral("Details"), GroupBox2), "bnHitChance");
-  bnHitChance->setGeometry(108, 216, 94, 25);
-  lbTargetInSmoke = Label(GroupBox2, "lbTargetInSmoke", "Range fouled by own smoke", 8, 250, 196);
+  bnHitChance->setGeometry(100, 216, 74, 25);
+  lbTargetInSmoke = Label(GroupBox2, "lbTargetInSmoke", "Range fouled by own smoke", 8, 250, 166);
   SetBold(lbTargetInSmoke);
 
   // Small guns: the two groups lie at the same place under their tabs.
@@ -374,7 +376,7 @@ void TdlgShipStatus::CreateControls() {
 
   // The operational history is not part of the card; it starts empty.
   lbLogEntries = Named(new QListWidget(this), "lbLogEntries");
-  lbLogEntries->setGeometry(164, 396, 440, 300);
+  lbLogEntries->setGeometry(198, 396, 406, 300);
   lbLogEntries->setFont(Font(TimesFamilies, 13, false, true));
   lbLogEntries->setContextMenuPolicy(Qt::CustomContextMenu);
   lbLogEntries->hide();
