@@ -1,6 +1,6 @@
 #pragma once
-// JPEG pictures: the compressed data as the program carries it, and the decoded bitmap. The
-// decoder over libjpeg lives with the windows that draw pictures (status/JpegDecoder.h).
+// JPEG pictures: the compressed data as the program carries it, and the decoded bitmap; the
+// decoder over libjpeg is in platform/JpegDecoder.h.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -7,7 +7,7 @@
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
-#include "status/JpegDecoder.h"
+#include "platform/JpegDecoder.h"
 
 namespace {
 

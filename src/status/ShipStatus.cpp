@@ -31,7 +31,7 @@
 #include "platform/Files.h"
 #include "platform/FloatFormat.h"
 #include "platform/Jpeg.h"
-#include "status/JpegDecoder.h"
+#include "platform/JpegDecoder.h"
 #include "platform/Messages.h"
 #include "platform/qt/EventDispatch.h"
 #include "platform/qt/QtText.h"

@@ -6,7 +6,7 @@
 
 #include "battle/PictureResources.h"
 #include "platform/Jpeg.h"
-#include "status/JpegDecoder.h"
+#include "platform/JpegDecoder.h"
 #include "status/PictureFiles.h"
 #include "status/StatusTestSupport.h"
 
