@@ -420,9 +420,31 @@ TEST_F(SaveLoadTest, ClassNamesThatCannotBeFileNamesAreRefused) {
 
   // Names the game's file system takes, blanks and dots inside included.
   for (const std::string& name : std::vector<std::string>{"H.M.S. Dreadnought", " Lead", "Trail ", "Console", "COM10", "Nul Point",
-                                 std::string(251, 'b')})
+                                 std::string(244, 'b')})
     EXPECT_EQ(ClassFileNameProblem(name), "") << name;
   for (const std::string& name : refused) EXPECT_NE(ClassFileNameProblem(name), "") << name;
+}
+
+// A name the check lets through must also be one the save can write: the longest accepted names
+// (in single bytes and in two-byte letters) are saved and loaded back, one byte more is refused.
+TEST_F(SaveLoadTest, TheLongestAcceptedNamesAreSaved) {
+  TfrmDesignMain& w = OpenHere();
+  std::string umlauts;
+  for (int i = 0; i < 122; ++i) umlauts += '\xE4';
+  for (const std::string& name : {std::string(244, 'L'), umlauts}) {
+    w.ShipGraphic.reset();
+    w.Design->ClearTurrets();
+    FillNewDesign("x");
+    w.edName->setText(ToQString(name));
+    messages.Clear();
+    w.bnSave->click();
+    ASSERT_FALSE(messages.Log.empty());
+    EXPECT_EQ(messages.Log[0].text, "Ship design " + name + " saved to file: " + SavePath(name));
+    EXPECT_TRUE(FileExists(SavePath(name)));
+    EXPECT_TRUE(w.ShipGraphic);
+  }
+  EXPECT_NE(ClassFileNameProblem(std::string(245, 'L')), "");
+  EXPECT_NE(ClassFileNameProblem(umlauts + 'L'), "");
 }
 
 TEST_F(SaveLoadTest, AFileNamedInAnotherCaseIsAskedAboutAndReplacedUnderItsName) {
