@@ -29,10 +29,8 @@ std::string ClassFileNameProblem(const std::string& className) {
     if (c < 32 || c == 127 || refused.find(static_cast<char>(c)) != std::string_view::npos) bad = true;
   if (!className.empty() && className.back() == '.') bad = true;
   if (IsReservedDeviceName(className)) bad = true;
-  // The file name is "<class name>.sdf" in UTF-8, within the 255 bytes of a name; the save writes
-  // through a temporary file beside it whose name is 7 bytes longer (".XXXXXX").
-  constexpr size_t longestFileName = 255 - 7;
-  if (Cp1252ToUtf8(className).size() + 4 > longestFileName) bad = true;
+  // The file name is "<class name>.sdf" in UTF-8, within the 255 bytes of a name.
+  if (Cp1252ToUtf8(className).size() + 4 > 255) bad = true;
   if (!bad) return {};
   return "Class name cannot be used as a file name: it must not contain \\ / : * ? \" < > | or control characters, "
          "end in a dot, be a reserved device name such as CON, NUL or COM1, or be too long for a file name; "

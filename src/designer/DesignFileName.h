@@ -5,6 +5,5 @@
 
 // Empty when the class name (Windows-1252) can name a design file; else the message that refuses
 // it: separators and the other characters Windows refuses, control characters, a trailing dot
-// (which also covers "." and ".."), reserved device names, or a file name too long to be written
-// (with the temporary name the save writes first, over 255 bytes).
+// (which also covers "." and ".."), reserved device names, or a file name over 255 bytes.
 std::string ClassFileNameProblem(const std::string& className);

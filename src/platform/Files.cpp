@@ -148,7 +148,8 @@ void WriteFileBytesSafely(std::string_view path, std::string_view bytes) {
   if (!target) throw EFCreateError(std::string(path));
   struct stat st;
   if (::stat(target->c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw EFCreateError(std::string(path));
-  std::string temp = *target + ".XXXXXX";
+  // A short temporary name in the target's folder, so any name the folder accepts can be saved.
+  std::string temp = ExtractFilePath(*target) + ".save-XXXXXX";
   std::vector<char> tmpl(temp.begin(), temp.end());
   tmpl.push_back('\0');
   const int fd = ::mkstemp(tmpl.data());

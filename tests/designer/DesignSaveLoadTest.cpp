@@ -420,18 +420,19 @@ TEST_F(SaveLoadTest, ClassNamesThatCannotBeFileNamesAreRefused) {
 
   // Names the game's file system takes, blanks and dots inside included.
   for (const std::string& name : std::vector<std::string>{"H.M.S. Dreadnought", " Lead", "Trail ", "Console", "COM10", "Nul Point",
-                                 std::string(244, 'b')})
+                                 std::string(251, 'b')})
     EXPECT_EQ(ClassFileNameProblem(name), "") << name;
   for (const std::string& name : refused) EXPECT_NE(ClassFileNameProblem(name), "") << name;
 }
 
-// A name the check lets through must also be one the save can write: the longest accepted names
+// A name the check lets through must also be one the save can write (it saves through a temporary
+// file beside the target): the longest accepted names
 // (in single bytes and in two-byte letters) are saved and loaded back, one byte more is refused.
 TEST_F(SaveLoadTest, TheLongestAcceptedNamesAreSaved) {
   TfrmDesignMain& w = OpenHere();
   std::string umlauts;
-  for (int i = 0; i < 122; ++i) umlauts += '\xE4';
-  for (const std::string& name : {std::string(244, 'L'), umlauts}) {
+  for (int i = 0; i < 125; ++i) umlauts += '\xE4';
+  for (const std::string& name : {std::string(251, 'L'), umlauts}) {
     w.ShipGraphic.reset();
     w.Design->ClearTurrets();
     FillNewDesign("x");
@@ -443,8 +444,8 @@ TEST_F(SaveLoadTest, TheLongestAcceptedNamesAreSaved) {
     EXPECT_TRUE(FileExists(SavePath(name)));
     EXPECT_TRUE(w.ShipGraphic);
   }
-  EXPECT_NE(ClassFileNameProblem(std::string(245, 'L')), "");
-  EXPECT_NE(ClassFileNameProblem(umlauts + 'L'), "");
+  EXPECT_NE(ClassFileNameProblem(std::string(252, 'L')), "");
+  EXPECT_NE(ClassFileNameProblem(umlauts + "LL"), "");
 }
 
 TEST_F(SaveLoadTest, AFileNamedInAnotherCaseIsAskedAboutAndReplacedUnderItsName) {
