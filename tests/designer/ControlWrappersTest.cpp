@@ -110,6 +110,26 @@ TEST(SpinEditTest, LeavingTheBoxWritesTheValueItGaveWithOneMoreChange) {
   EXPECT_EQ(f.spin->Text(), "4");
 }
 
+TEST(SpinEditTest, LeavingTheBoxRewritesOnlyANumberOutsideTheRange) {
+  // A text that is no number, or a number within the range however written, stays as typed and
+  // raises no change: an emptied speed box must not recalculate (and warn) once more on leaving.
+  const char* kept[] = {"", "-", "+", "+30", "007"};
+  for (const char* text : kept) {
+    SpinFixture f(0, 35);
+    f.Type(QString::fromLatin1(text));
+    f.values.clear();
+    f.other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f.spin->Text(), text);
+    EXPECT_TRUE(f.values.empty()) << text;
+  }
+  SpinFixture f(10, 35);
+  f.Type(QStringLiteral("-4"));
+  f.values.clear();
+  f.other->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(f.spin->Text(), "10");
+  EXPECT_EQ(f.values, std::vector<int32_t>{10});
+}
+
 TEST(SpinEditTest, SettingByProgramClampsAndFiresOnlyOnAChangedText) {
   SpinFixture f(0, 24);
   f.values.clear();

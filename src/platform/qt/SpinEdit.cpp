@@ -114,6 +114,8 @@ void TSpinEdit::UpClick() { SetValue(CheckValue(int64_t{Value()} + increment_));
 void TSpinEdit::DownClick() { SetValue(CheckValue(int64_t{Value()} - increment_)); }
 
 void TSpinEdit::EditorExit() {
-  const int32_t v = Value();
-  if (Text() != IntToStr(v)) SetValue(v);
+  // Only a number outside the range is rewritten; a text that is no number, or an in-range
+  // number however written, stays as typed and raises no change.
+  const auto v = TryStrToInt(Text());
+  if (v && CheckValue(*v) != *v) SetValue(*v);
 }

@@ -46,7 +46,7 @@ class TSpinEdit : public QWidget {
 
  private:
   friend class TSpinEditor;
-  // Focus moved to another control of the window: the text is rewritten to the value it gives.
+  // Focus moved to another control of the window: a number outside the range is clamped.
   void EditorExit();
 
   QLineEdit* editor_;
