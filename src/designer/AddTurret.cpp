@@ -77,7 +77,6 @@ TdlgAddTurret::TdlgAddTurret(TfrmDesignMain* designer, QWidget* parent) : QDialo
   Button2 = new QPushButton(QStringLiteral("Cancel"), this);
   Button2->setObjectName(QStringLiteral("Button2"));
   Button2->setGeometry(105, 292, 92, 26);
-  Button2->setAutoDefault(false);
 
   connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }); });
   connect(Button2, &QPushButton::clicked, this, &QDialog::reject);

@@ -222,3 +222,19 @@ TEST_F(DesignerWindowTest, ATurretWeighsByTheCalibreShownWhenItIsAdded) {
   w.bnAddTorpMount->click();
   EXPECT_EQ(torpedoCalibreInDialog, 24);
 }
+
+TEST_F(DesignerWindowTest, EnterOnTheFocusedCancelButtonCancels) {
+  // A focused button takes Enter; OK is the default only while no other button has the focus.
+  TfrmDesignMain& w = Open();
+  bool closed = false;
+  WhenDialogOpens([&] {
+    dialog->Button2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog->Button2, Qt::Key_Return);
+    closed = !dialog->isVisible();
+    if (!closed) dialog->reject();
+  });
+  w.bnAddTurret->click();
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(messages.Log.empty()) << messages.Texts().front();
+  EXPECT_TRUE(w.Design->Turrets.empty());
+}
