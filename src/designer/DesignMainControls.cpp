@@ -126,8 +126,11 @@ QTreeWidget* ListView(const char* name, std::initializer_list<std::pair<const ch
   return view;
 }
 
+// Enter on a focused button clicks it, as Space does.
 QPushButton* Button(const char* name, const char* caption) {
-  return Named(new QPushButton(QString::fromLatin1(caption)), name);
+  auto* button = Named(new QPushButton(QString::fromLatin1(caption)), name);
+  button->setAutoDefault(true);
+  return button;
 }
 
 // A mount list with its add, delete and clear buttons under it.
@@ -409,5 +412,6 @@ void TfrmDesignMain::CreateControls() {
   Button1 = Named(new QPushButton(QStringLiteral("Update weights"), form), "Button1");
   Button1->setVisible(false);
   Button2 = Named(new QPushButton(QStringLiteral("Exit"), form), "Button2");
+  Button2->setAutoDefault(true);
   Button2->setGeometry(937, 760, 80, 27);
 }

@@ -238,3 +238,10 @@ TEST_F(DesignerWindowTest, EnterOnTheFocusedCancelButtonCancels) {
   EXPECT_TRUE(messages.Log.empty()) << messages.Texts().front();
   EXPECT_TRUE(w.Design->Turrets.empty());
 }
+
+TEST_F(DesignerWindowTest, EnterOnAFocusedButtonOfTheWindowClicksIt) {
+  TfrmDesignMain& w = Open();
+  w.bnDeleteTurret->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w.bnDeleteTurret, Qt::Key_Return);
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"No turret selected!"});
+}
