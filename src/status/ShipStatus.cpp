@@ -679,23 +679,27 @@ void TdlgShipStatus::FillCard(TFightingShip* ship, int32_t Today) {
   stHP->SetCaption(" " + Percent(mainPct));
 
   // 25. Small guns; tertiary figures only with secondary guns per side too.
+  struct BatteryTexts {
+    TStaticText *port, *stbd, *calibre, *hits, *fired, *left, *percentage;
+  };
+  const auto showBattery = [](const BatteryTexts& t, int32_t portLeft, int32_t port, int32_t stbdLeft, int32_t stbd,
+                              int32_t calibre, int32_t hits, int32_t fired, int32_t rounds, float pct) {
+    t.port->SetCaption(" " + IntToStr(portLeft) + " (" + IntToStr(port) + ")");
+    t.stbd->SetCaption(" " + IntToStr(stbdLeft) + " (" + IntToStr(stbd) + ")");
+    t.calibre->SetCaption(" " + IntToStr(calibre) + " in");
+    t.hits->SetCaption(" " + IntToStr(hits));
+    t.fired->SetCaption(" " + IntToStr(fired));
+    t.left->SetCaption(" " + IntToStr(static_cast<int64_t>(rounds) - fired));
+    t.percentage->SetCaption(" " + Percent(pct));
+  };
   if (s.SecGunsPort > 0) {
-    stSecPort->SetCaption(" " + IntToStr(s.SecGunsPortLeft) + " (" + IntToStr(s.SecGunsPort) + ")");
-    stSecStbd->SetCaption(" " + IntToStr(s.SecGunsStbdLeft) + " (" + IntToStr(s.SecGunsStbd) + ")");
-    stSecCal->SetCaption(" " + IntToStr(s.Calibre[2]) + " in");
-    stSecHitsScored->SetCaption(" " + IntToStr(s.SecHitsScored));
-    stSecRoundsFired->SetCaption(" " + IntToStr(s.SecRoundsFired));
-    stSecRoundsLeft->SetCaption(" " + IntToStr(static_cast<int64_t>(s.SecRounds) - s.SecRoundsFired));
-    stSecHitPercentage->SetCaption(" " + Percent(secPct));
-    if (s.TerGunsPort > 0) {
-      stTerPort->SetCaption(" " + IntToStr(s.TerGunsPortLeft) + " (" + IntToStr(s.TerGunsPort) + ")");
-      stTerStbd->SetCaption(" " + IntToStr(s.TerGunsStbdLeft) + " (" + IntToStr(s.TerGunsStbd) + ")");
-      stTerCal->SetCaption(" " + IntToStr(s.Calibre[3]) + " in");
-      stTerHitsScored->SetCaption(" " + IntToStr(s.TerHitsScored));
-      stTerRoundsFired->SetCaption(" " + IntToStr(s.TerRoundsFired));
-      stTerRoundsLeft->SetCaption(" " + IntToStr(static_cast<int64_t>(s.TerRounds) - s.TerRoundsFired));
-      stTerHitPercentage->SetCaption(" " + Percent(terPct));
-    }
+    showBattery({stSecPort, stSecStbd, stSecCal, stSecHitsScored, stSecRoundsFired, stSecRoundsLeft, stSecHitPercentage},
+                s.SecGunsPortLeft, s.SecGunsPort, s.SecGunsStbdLeft, s.SecGunsStbd, s.Calibre[2], s.SecHitsScored,
+                s.SecRoundsFired, s.SecRounds, secPct);
+    if (s.TerGunsPort > 0)
+      showBattery({stTerPort, stTerStbd, stTerCal, stTerHitsScored, stTerRoundsFired, stTerRoundsLeft, stTerHitPercentage},
+                  s.TerGunsPortLeft, s.TerGunsPort, s.TerGunsStbdLeft, s.TerGunsStbd, s.Calibre[3], s.TerHitsScored,
+                  s.TerRoundsFired, s.TerRounds, terPct);
   }
 
   // 26. Course, endurance, crew, speeds, value, fire control.
