@@ -176,14 +176,12 @@ void TdlgShipStatus::CreateControls() {
 
   // Left column: guns, torpedo tubes, mines.
   Label40 = Label(this, "Label40", "Guns :", 8, 60, 120);
-  SetBold(Label40);
   lbMainGuns = Label(this, "lbMainGuns", "", 16, 78, 240);
   lbSecondaryGuns = Label(this, "lbSecondaryGuns", "", 16, 95, 240);
   lbTertiaryGuns = Label(this, "lbTertiaryGuns", "", 16, 112, 240);
   pnTorpedo = Label(this, "pnTorpedo", "Torpedo tubes", 8, 134, 240);
   pnTorpedo->setAutoFillBackground(true);
   pnTorpedo->setPalette(palette());
-  SetBold(pnTorpedo);
   lbTorpedoTubes = Label(this, "lbTorpedoTubes", "", 16, 152, 30);
   lbAbove = Label(this, "lbAbove", "", 48, 152, 150);
   lbAbove->setFont(Font(TimesFamilies, 13, false, true));
@@ -192,7 +190,6 @@ void TdlgShipStatus::CreateControls() {
 
   // Right column: armour.
   Label42 = Label(this, "Label42", "Armour :", 700, 60, 120);
-  SetBold(Label42);
   lbBelt = Label(this, "lbBelt", "", 708, 78, 190);
   lbDeck = Label(this, "lbDeck", "", 708, 95, 190);
   lbTurretArmor = Label(this, "lbTurretArmor", "", 708, 112, 190);
@@ -229,12 +226,10 @@ void TdlgShipStatus::CreateControls() {
 
   // Lower left: turret and torpedo-mount lists.
   lbTurr = Label(this, "lbTurr", "Turrets", 8, 398, 150);
-  SetBold(lbTurr);
   lbTurrets = Named(new QListWidget(this), "lbTurrets");
   lbTurrets->setGeometry(8, 416, 184, 150);
   lbTurrets->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Label38 = Label(this, "Label38", "Torpedo mounts", 8, 572, 150);
-  SetBold(Label38);
   lbTorps = Named(new QListWidget(this), "lbTorps");
   lbTorps->setGeometry(8, 590, 184, 110);
   lbTorps->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

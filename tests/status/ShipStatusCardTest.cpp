@@ -142,6 +142,16 @@ TEST_F(ShipStatusCardTest, TextsOfAShipReadFromItsDesignFile) {
   EXPECT_TRUE(messages.Texts().empty());
 }
 
+// Only the labels the card sets apart are bold; headings take the form's own font.
+TEST_F(ShipStatusCardTest, BoldOnlyWhereTheCardSetsALabelApart) {
+  TdlgShipStatus& d = Card();
+  for (const QLabel* plain : {d.Label40, d.Label42, d.pnTorpedo, d.lbTurr, d.Label38, d.Label39, d.lbClass})
+    EXPECT_FALSE(plain->font().bold()) << plain->objectName().toStdString();
+  for (const QLabel* bold : {d.lbShipname, d.lbLimitedByWeather, d.lbTargetInSmoke, d.lbSinking, d.lbGratesFouled,
+                             d.lbRudder})
+    EXPECT_TRUE(bold->font().bold()) << bold->objectName().toStdString();
+}
+
 TEST_F(ShipStatusCardTest, TypeLineByNationalityAndAge) {
   const struct {
     const char* name2;
