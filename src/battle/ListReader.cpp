@@ -8,7 +8,6 @@ int32_t ListCacheSectionLine = 0;
 int32_t ListCacheLine = 0;
 const TStringList* ListCacheList = nullptr;
 int32_t ListCacheListCount = 0;
-int32_t ListCacheSectionEnd = 0;
 
 namespace {
 
@@ -19,8 +18,7 @@ bool BeginsWith(const std::string& line, std::string_view prefix) {
 bool IsHeaderLine(const std::string& line) { return !line.empty() && line[0] == '['; }
 
 // The header index for the section in this list. The cached one is trusted only for the same
-// section name in the same list (address and length) and when its line still holds that header,
-// so a list freed and another made at the same address is searched afresh.
+// section name in the same list (address and length) and when its line still holds that header.
 int32_t SectionHeader(const TStringList& list, const std::string& section) {
   const std::string header = "[" + section + "]";
   const bool cached = section == ListCacheSection && &list == ListCacheList && list.Count() == ListCacheListCount &&
@@ -31,11 +29,17 @@ int32_t SectionHeader(const TStringList& list, const std::string& section) {
     ListCacheSection = section;
     ListCacheList = &list;
     ListCacheListCount = list.Count();
-    int32_t end = ListCacheSectionLine + 1;
-    while (end < list.Count() && !IsHeaderLine(list[end])) ++end;
-    ListCacheSectionEnd = end;
   }
   return ListCacheSectionLine;
+}
+
+// Whether no section begins between the header and the line. Checked on the lines themselves:
+// a list made where a freed one stood can pass for it, and its sections may end elsewhere.
+bool InsideSection(const TStringList& list, int32_t header, int32_t line) {
+  if (line <= header) return false;
+  for (int32_t a = header + 1; a < line; ++a)
+    if (IsHeaderLine(list[a])) return false;
+  return true;
 }
 
 }  // namespace
@@ -48,8 +52,7 @@ std::string ReadListString(const TStringList& list, const std::string& section, 
   const std::string* found = nullptr;
   // Fast path: the line after the last match, when it still lies inside the section.
   const int32_t next = ListCacheLine + 1;
-  if (ListCacheLine < list.Count() - 1 && next > header && next < ListCacheSectionEnd &&
-      BeginsWith(list[next], prefix)) {
+  if (ListCacheLine < list.Count() - 1 && BeginsWith(list[next], prefix) && InsideSection(list, header, next)) {
     ListCacheLine = next;
     found = &list[next];
   } else {
@@ -86,5 +89,4 @@ void ResetListCache() {
   ListCacheLine = 0;
   ListCacheList = nullptr;
   ListCacheListCount = 0;
-  ListCacheSectionEnd = 0;
 }

@@ -12,11 +12,10 @@ class TStringList;
 extern std::string ListCacheSection;    // section of the last header search
 extern int32_t ListCacheSectionLine;    // its header's line, -1 when not found
 extern int32_t ListCacheLine;           // line of the last matched key
-// The list the header was searched in, and the first line after that header that begins a
-// section (the line count when none): a cached header or fast-path line is only trusted there.
+// The list the header was searched in (address and line count): a cached header is only
+// trusted for it.
 extern const TStringList* ListCacheList;
 extern int32_t ListCacheListCount;
-extern int32_t ListCacheSectionEnd;
 
 // The text after the first "=" of the line that begins with key + "=" (case-sensitive, not
 // trimmed), looked for in the section's lines; the default when missing or empty.

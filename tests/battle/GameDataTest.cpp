@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -282,6 +283,18 @@ TEST_F(GameData, ListReaderCacheDoesNotLeakAcrossSectionsOrLists) {
   // And back: the first list's own header is used again.
   EXPECT_EQ(ReadListString(list, "A", "k2", ""), "a2");
   EXPECT_EQ(ListCacheSectionLine, 0);
+}
+
+TEST_F(GameData, ListReaderFastPathStaysInsideTheSectionOfANewList) {
+  // A list made where a freed one stood, of the same length and with the header at the same
+  // line, but whose section ends sooner: the line after the last match belongs to another section.
+  std::optional<TStringList> list;
+  list.emplace(ListOf({"[S]", "a=1", "b=2", "c=3", "d=4"}));
+  EXPECT_EQ(ReadListString(*list, "S", "c", ""), "3");
+  list.reset();
+  list.emplace(ListOf({"[S]", "a=9", "[T]", "x=0", "d=7"}));
+  EXPECT_EQ(ReadListString(*list, "S", "d", "none"), "none");
+  EXPECT_EQ(ReadListString(*list, "T", "d", "none"), "7");
 }
 
 // ---------------------------------------------------------------------------------------------
