@@ -26,6 +26,7 @@
 #include "platform/Rounding.h"
 #include "platform/qt/EventDispatch.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/Named.h"
 
 namespace {
 constexpr int kEditRowHeight = 21;
@@ -34,12 +35,6 @@ constexpr int kMaxOutlineClicks = 10;
 constexpr int kLastPortPoint = 10;
 constexpr int kFirstOutlineMode = 10;
 constexpr int kRubberBandSteps = 10;
-
-template <class W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 // A small button that is as wide as asked.
 QToolButton* EditButton(const char* name, const char* caption, int width) {

@@ -24,17 +24,12 @@
 #include "platform/qt/ComboBox.h"
 #include "platform/qt/DatePicker.h"
 #include "platform/qt/SpinEdit.h"
+#include "platform/qt/Named.h"
 
 namespace {
 constexpr int kRowHeight = 21;
 constexpr int kValueWidth = 44;
 constexpr int kListTop = 552;
-
-template <class W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 QLabel* Caption(const char* text) { return new QLabel(QString::fromLatin1(text)); }
 

@@ -23,6 +23,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/SpinEdit.h"
 #include "status/StaticText.h"
+#include "platform/qt/Named.h"
 
 TfrmMain* frmMain = nullptr;
 TdlgDivisionReport* dlgDivisionReport = nullptr;
@@ -32,12 +33,6 @@ namespace {
 constexpr uint8_t TypeCL = 4;
 constexpr uint8_t TypeDD = 6;
 constexpr int32_t SmokeRange = 30000;  // yards within which divisions' smoke adds up
-
-template <class W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 QToolButton* SpeedButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
   auto* b = Named(new QToolButton(parent), name);

@@ -38,6 +38,7 @@
 #include "status/HitDetails.h"
 #include "status/PictureFiles.h"
 #include "status/StaticText.h"
+#include "platform/qt/Named.h"
 
 TdlgShipStatus* dlgShipStatus = nullptr;
 
@@ -63,12 +64,6 @@ QFont Font(const QStringList& families, int pixels, bool bold = false, bool ital
 const QStringList TimesFamilies{"Times New Roman", "Nimbus Roman", "Liberation Serif", "serif"};
 const QStringList AntiquaFamilies{"Book Antiqua", "P052", "Palatino", "TeX Gyre Pagella", "serif"};
 const QStringList ArialFamilies{"Arial", "Nimbus Sans", "Liberation Sans", "sans-serif"};
-
-template <class W>
-W* Named(W* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
 QLabel* Label(QWidget* parent, const char* name, const char* text, int x, int y, int w, int h = 17) {
   auto* label = Named(new QLabel(QString::fromLatin1(text), parent), name);
