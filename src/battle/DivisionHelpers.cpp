@@ -5,11 +5,12 @@
 #include "battle/BattleEnvironment.h"
 #include "battle/Divisions.h"
 #include "battle/FightShip.h"
+#include "battle/ShipTypes.h"
 #include "platform/Conversions.h"
 
 namespace {
 
-enum : uint8_t { BB, BC, B, CA, CL, AMC, DD, MS, TR, AV, LT };
+using namespace ShipTypeCodes;
 
 bool IsCruiserType(uint8_t type) { return type >= CA && type <= AMC; }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-enum : uint8_t { BB, BC, B, CA, CL, AMC, DD, MS, TR, AV, LT };
+using namespace ShipTypeCodes;
 
 std::string Tenths(int64_t modifier) { return IntToStr(modifier * 10); }
 

@@ -6,12 +6,13 @@
 #include "battle/FightShip.h"
 #include "battle/HitChance.h"
 #include "battle/LightAndSmoke.h"
+#include "battle/ShipTypes.h"
 #include "platform/Random.h"
 #include "platform/Rounding.h"
 
 namespace {
 
-enum : uint8_t { BB, BC, B, CA, CL, AMC, DD, MS, TR, AV, LT };
+using namespace ShipTypeCodes;
 
 // The sea state's cost to the rate of fire, by the firing ship and its battery.
 int32_t SeaStateRofModifier(uint8_t ownType, int32_t battery, int32_t seaState) {

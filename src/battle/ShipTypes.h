@@ -5,7 +5,10 @@
 #include <string_view>
 
 // Codes 0 to 10: BB, BC, B, CA, CL, AMC, DD, MS, TR, AV, LT.
-constexpr int MaxShipType = 10;
+namespace ShipTypeCodes {
+enum : uint8_t { BB, BC, B, CA, CL, AMC, DD, MS, TR, AV, LT };
+}
+constexpr int MaxShipType = ShipTypeCodes::LT;
 
 // The code of a type text (exact, with case); any other text warns and gives 0 ("BB").
 uint8_t ShipTypeFromText(std::string_view Text);

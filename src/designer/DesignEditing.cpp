@@ -25,8 +25,8 @@
 #include "platform/Messages.h"
 #include "platform/Rounding.h"
 #include "platform/qt/EventDispatch.h"
-#include "platform/qt/QtText.h"
 #include "platform/qt/Named.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 constexpr int kEditRowHeight = 21;

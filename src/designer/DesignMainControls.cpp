@@ -23,8 +23,8 @@
 #include "globe/qt/GlobeWidget.h"
 #include "platform/qt/ComboBox.h"
 #include "platform/qt/DatePicker.h"
-#include "platform/qt/SpinEdit.h"
 #include "platform/qt/Named.h"
+#include "platform/qt/SpinEdit.h"
 
 namespace {
 constexpr int kRowHeight = 21;

@@ -5,13 +5,14 @@
 
 #include "battle/BattleEnvironment.h"
 #include "battle/FightShip.h"
+#include "battle/ShipTypes.h"
 #include "globe/Angles.h"
 #include "globe/Geodesy.h"
 #include "globe/GlobeUnits.h"
 
 namespace {
 
-enum : uint8_t { BB = 0, BC = 1, B = 2, CA = 3, CL = 4, AMC = 5, DD = 6, MS = 7, TR = 8, AV = 9, LT = 10 };
+using namespace ShipTypeCodes;
 
 // r0..r5 in yards at 0, 5, 10, 18, 30 and 90 degrees from the bow, for length class 20.
 using Radii = std::array<int32_t, 6>;

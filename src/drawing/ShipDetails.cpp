@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "battle/FightShip.h"
+#include "battle/ShipTypes.h"
 #include "drawing/HullOutline.h"
 #include "drawing/MountPositions.h"
 #include "globe/Angles.h"
@@ -13,8 +14,6 @@
 #include "platform/Rounding.h"
 
 namespace {
-
-constexpr uint8_t TypeBB = 0, TypeBC = 1, TypeLT = 10;
 
 // Secondary mount letters by mounts per side (1 to 7; 7 serves up to 30).
 struct TSideLetters {
@@ -88,7 +87,7 @@ void DrawMainTurrets(const TFightingShip& Ship, TGlobe4& Globe) {
 }
 
 void DrawSecondaryBattery(const TFightingShip& Ship, TGlobe4& Globe) {
-  if (Ship.Calibre[2] <= 4 && (Ship.ShipType == TypeBB || Ship.ShipType == TypeBC) && !Ship.ShowSec) return;
+  if (Ship.Calibre[2] <= 4 && (Ship.ShipType == ShipTypeCodes::BB || Ship.ShipType == ShipTypeCodes::BC) && !Ship.ShowSec) return;
   TFightingTurret mount;
   mount.Guns = Ship.SecTF;
   const int32_t mountsPerSide = (Ship.SecNo / (Ship.SecTF > 1 ? Ship.SecTF : 1)) / 2;
@@ -166,7 +165,7 @@ void DrawSuperstructure(const TFightingShip& Ship, TGlobe4& Globe) {
     else
       canvas.RenderPolygon(points.data(), static_cast<int>(points.size()));
   }
-  if (Ship.ShipType == TypeLT) return;
+  if (Ship.ShipType == ShipTypeCodes::LT) return;
   canvas.Pen.Style = psDot;
   canvas.Pen.Color = clAqua;
   const TPointChain* track = Ship.Wake ? Ship.Wake->ChainOrNull(1) : nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/FightShip.h"
+#include "battle/ShipTypes.h"
 #include "globe/Angles.h"
 #include "globe/Geodesy.h"
 #include "platform/Conversions.h"
@@ -47,7 +48,6 @@ constexpr TShape Casemate{{{330, 4}, {330, 4}, {330, 4}, {330, 4}, {330, 4}, {33
                            {355, 4}, {359, 24}, {1, 24}, {5, 4},   {30, 4},  {30, 4},  {30, 4},
                            {30, 4},  {30, 4},  {30, 4},  {30, 4},  {30, 4},  {30, 4}}};
 
-constexpr uint8_t TypeB = 2;
 
 }  // namespace
 
@@ -60,7 +60,7 @@ bool GetTurretShape(const TFightingShip& Ship, int32_t Guns, int32_t Facing, int
   TShape shape;
   switch (Guns) {
     case 2:
-      if (Ship.ShipType == TypeB && Ship.Nation != 3 && Ship.Nation != 8)
+      if (Ship.ShipType == ShipTypeCodes::B && Ship.Nation != 3 && Ship.Nation != 8)
         shape = TwinB;
       else if (Ship.Nation == 0)
         shape = Calibre >= 14 ? TwinHeavyNation0 : TwinNation0;

@@ -17,21 +17,20 @@
 #include "battle/Preferences.h"
 #include "battle/RateOfFire.h"
 #include "battle/ShipInfo.h"
+#include "battle/ShipTypes.h"
 #include "platform/Conversions.h"
 #include "platform/FloatFormat.h"
 #include "platform/qt/ComboBox.h"
+#include "platform/qt/Named.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SpinEdit.h"
 #include "status/StaticText.h"
-#include "platform/qt/Named.h"
 
 TfrmMain* frmMain = nullptr;
 TdlgDivisionReport* dlgDivisionReport = nullptr;
 
 namespace {
 
-constexpr uint8_t TypeCL = 4;
-constexpr uint8_t TypeDD = 6;
 constexpr int32_t SmokeRange = 30000;  // yards within which divisions' smoke adds up
 
 QToolButton* SpeedButton(QWidget* parent, const char* name, const char* caption, const char* hint) {
@@ -260,7 +259,7 @@ void TdlgDivisionReport::UpdateOrderButtons(TDivision* D) {
       w->setEnabled(manoeuvre);
     if (D == nullptr) return;
     const TFightingShip* leader = GetDivisionLeader(D);
-    const bool smallLeader = leader != nullptr && (leader->ShipType == TypeCL || leader->ShipType == TypeDD);
+    const bool smallLeader = leader != nullptr && (leader->ShipType == ShipTypeCodes::CL || leader->ShipType == ShipTypeCodes::DD);
     const bool realism = Settings.RealismSetting > 0;
     sbSmoke->setEnabled(smallLeader && realism && manual && OrdersEnabled() && CurrentYear >= 1908);
     for (QToolButton* b : {sbHoldFire, sbHoldFire10, sbTorpsHold}) b->setEnabled(realism && manual);

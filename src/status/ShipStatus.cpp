@@ -14,10 +14,10 @@
 #include <algorithm>
 
 #include "battle/BattleEnvironment.h"
+#include "battle/LightAndSmoke.h"
 #include "battle/Nations.h"
 #include "battle/PictureResources.h"
 #include "battle/RateOfFire.h"
-#include "battle/LightAndSmoke.h"
 #include "battle/ShipInfo.h"
 #include "battle/ShipTypes.h"
 #include "battle/TurretPositions.h"
@@ -34,11 +34,11 @@
 #include "platform/JpegDecoder.h"
 #include "platform/Messages.h"
 #include "platform/qt/EventDispatch.h"
+#include "platform/qt/Named.h"
 #include "platform/qt/QtText.h"
 #include "status/HitDetails.h"
 #include "status/PictureFiles.h"
 #include "status/StaticText.h"
-#include "platform/qt/Named.h"
 
 TdlgShipStatus* dlgShipStatus = nullptr;
 
