@@ -6,8 +6,8 @@
 std::string ListCacheSection;
 int32_t ListCacheSectionLine = 0;
 int32_t ListCacheLine = 0;
-const TStringList* ListCacheList = nullptr;
-int32_t ListCacheListCount = 0;
+uint64_t ListCacheListStamp = 0;
+int32_t ListCacheSectionEnd = 0;
 
 namespace {
 
@@ -17,29 +17,18 @@ bool BeginsWith(const std::string& line, std::string_view prefix) {
 
 bool IsHeaderLine(const std::string& line) { return !line.empty() && line[0] == '['; }
 
-// The header index for the section in this list. The cached one is trusted only for the same
-// section name in the same list (address and length) and when its line still holds that header.
+// The header index for the section in this list, with the section's end. The cached ones are
+// trusted only for the same section name in the same, unchanged list: a list made where a freed
+// one stood, or one whose lines changed, carries another stamp and is searched afresh.
 int32_t SectionHeader(const TStringList& list, const std::string& section) {
-  const std::string header = "[" + section + "]";
-  const bool cached = section == ListCacheSection && &list == ListCacheList && list.Count() == ListCacheListCount &&
-                      ListCacheSectionLine >= 0 && ListCacheSectionLine < list.Count() &&
-                      SameText(list[ListCacheSectionLine], header);
-  if (!cached) {
-    ListCacheSectionLine = list.IndexOf(header);
-    ListCacheSection = section;
-    ListCacheList = &list;
-    ListCacheListCount = list.Count();
-  }
+  if (section == ListCacheSection && list.ChangeStamp() == ListCacheListStamp) return ListCacheSectionLine;
+  ListCacheSectionLine = list.IndexOf("[" + section + "]");
+  ListCacheSection = section;
+  ListCacheListStamp = list.ChangeStamp();
+  int32_t end = ListCacheSectionLine + 1;
+  while (end < list.Count() && !IsHeaderLine(list[end])) ++end;
+  ListCacheSectionEnd = end;
   return ListCacheSectionLine;
-}
-
-// Whether no section begins between the header and the line. Checked on the lines themselves:
-// a list made where a freed one stood can pass for it, and its sections may end elsewhere.
-bool InsideSection(const TStringList& list, int32_t header, int32_t line) {
-  if (line <= header) return false;
-  for (int32_t a = header + 1; a < line; ++a)
-    if (IsHeaderLine(list[a])) return false;
-  return true;
 }
 
 }  // namespace
@@ -52,7 +41,8 @@ std::string ReadListString(const TStringList& list, const std::string& section, 
   const std::string* found = nullptr;
   // Fast path: the line after the last match, when it still lies inside the section.
   const int32_t next = ListCacheLine + 1;
-  if (ListCacheLine < list.Count() - 1 && BeginsWith(list[next], prefix) && InsideSection(list, header, next)) {
+  if (ListCacheLine < list.Count() - 1 && next > header && next < ListCacheSectionEnd &&
+      BeginsWith(list[next], prefix)) {
     ListCacheLine = next;
     found = &list[next];
   } else {
@@ -87,6 +77,6 @@ void ResetListCache() {
   ListCacheSection.clear();
   ListCacheSectionLine = 0;
   ListCacheLine = 0;
-  ListCacheList = nullptr;
-  ListCacheListCount = 0;
+  ListCacheListStamp = 0;
+  ListCacheSectionEnd = 0;
 }

@@ -12,10 +12,11 @@ class TStringList;
 extern std::string ListCacheSection;    // section of the last header search
 extern int32_t ListCacheSectionLine;    // its header's line, -1 when not found
 extern int32_t ListCacheLine;           // line of the last matched key
-// The list the header was searched in (address and line count): a cached header is only
-// trusted for it.
-extern const TStringList* ListCacheList;
-extern int32_t ListCacheListCount;
+// The change stamp of the list the header was searched in, and the first line after that header
+// that begins a section (the line count when none): the cached header and section end are
+// trusted only while the list carries that stamp, that is for the same list with the same lines.
+extern uint64_t ListCacheListStamp;
+extern int32_t ListCacheSectionEnd;
 
 // The text after the first "=" of the line that begins with key + "=" (case-sensitive, not
 // trimmed), looked for in the section's lines; the default when missing or empty.

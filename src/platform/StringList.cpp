@@ -1,13 +1,44 @@
 #include "platform/StringList.h"
 
+#include <atomic>
+
 #include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
+
+uint64_t TStringList::NewStamp() {
+  static std::atomic<uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+TStringList::TStringList(TStringList&& other) noexcept : lines_(std::move(other.lines_)), stamp_(other.stamp_) {
+  other.lines_.clear();
+  other.stamp_ = NewStamp();
+}
+
+TStringList& TStringList::operator=(const TStringList& other) {
+  if (this != &other) {
+    lines_ = other.lines_;
+    stamp_ = NewStamp();
+  }
+  return *this;
+}
+
+TStringList& TStringList::operator=(TStringList&& other) noexcept {
+  if (this != &other) {
+    lines_ = std::move(other.lines_);
+    stamp_ = other.stamp_;
+    other.lines_.clear();
+    other.stamp_ = NewStamp();
+  }
+  return *this;
+}
 
 void TStringList::LoadFromFile(std::string_view path) { SetText(ReadFileBytes(path)); }
 
 void TStringList::SetText(std::string_view text) {
   lines_.clear();
+  stamp_ = NewStamp();
   const size_t nul = text.find('\0');
   if (nul != std::string_view::npos) text = text.substr(0, nul);
   size_t start = 0;
@@ -48,16 +79,19 @@ const std::string& TStringList::Strings(int index) const {
 void TStringList::Put(int index, std::string value) {
   CheckIndex(index);
   lines_[static_cast<size_t>(index)] = std::move(value);
+  stamp_ = NewStamp();
 }
 
 void TStringList::Insert(int index, std::string line) {
   CheckIndex(index, true);
   lines_.insert(lines_.begin() + index, std::move(line));
+  stamp_ = NewStamp();
 }
 
 void TStringList::Delete(int index) {
   CheckIndex(index);
   lines_.erase(lines_.begin() + index);
+  stamp_ = NewStamp();
 }
 
 int TStringList::IndexOf(std::string_view line) const {

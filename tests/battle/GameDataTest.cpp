@@ -297,6 +297,45 @@ TEST_F(GameData, ListReaderFastPathStaysInsideTheSectionOfANewList) {
   EXPECT_EQ(ReadListString(*list, "T", "d", "none"), "7");
 }
 
+TEST_F(GameData, ListReaderFastPathStaysInsideTheSectionOfAChangedList) {
+  // The same list, changed between two lookups so that the line after the last match now stands
+  // in a later section; the list keeps its length and its header line.
+  const std::vector<std::string> after{"[S]", "a=1", "[T]", "c=3"};
+  struct Case {
+    const char* name;
+    void (*change)(TStringList& list, const std::vector<std::string>& after);
+  };
+  const Case cases[] = {
+      {"put", [](TStringList& l, const std::vector<std::string>&) { l.Put(2, "[T]"); }},
+      {"insert and delete",
+       [](TStringList& l, const std::vector<std::string>&) {
+         l.Insert(2, "[T]");
+         l.Delete(3);
+       }},
+      {"set text", [](TStringList& l, const std::vector<std::string>& a) { l.SetText(Lines(a)); }},
+      {"clear and add",
+       [](TStringList& l, const std::vector<std::string>& a) {
+         l.Clear();
+         for (const auto& line : a) l.Add(line);
+       }},
+      {"assign", [](TStringList& l, const std::vector<std::string>& a) { l.Assign(ListOf(a)); }},
+      {"copy", [](TStringList& l, const std::vector<std::string>& a) {
+         const TStringList other = ListOf(a);
+         l = other;
+       }},
+      {"move", [](TStringList& l, const std::vector<std::string>& a) { l = ListOf(a); }},
+  };
+  for (const Case& c : cases) {
+    ResetListCache();
+    TStringList list = ListOf({"[S]", "a=1", "b=2", "c=3"});
+    EXPECT_EQ(ReadListString(list, "S", "b", ""), "2") << c.name;
+    c.change(list, after);
+    ASSERT_EQ(list.Lines(), after) << c.name;
+    EXPECT_EQ(ReadListString(list, "S", "c", "none"), "none") << c.name;
+    EXPECT_EQ(ReadListString(list, "T", "c", "none"), "3") << c.name;
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Weapon tables and basic data
 
