@@ -78,7 +78,7 @@ bool TFightingShip::LoadFromDesignFile(const std::string& path) {
     return false;
   }
 
-  HSC = file.ReadBool("Data", "HSC", Nation == 3 || Nation == 7 || ShipType == 6);
+  HSC = file.ReadBool("Data", "HSC", Nation == 3 || Nation == 7 || ShipType == TShipType::DD);
   TPS = file.ReadInteger("Data", "Torpedo defense", 0);
 
   Structure = Displacement / 2;

@@ -10,9 +10,7 @@
 
 namespace {
 
-using namespace ShipTypeCodes;
-
-bool IsCruiserType(uint8_t type) { return type >= CA && type <= AMC; }
+bool IsCruiserType(TShipType type) { return type >= TShipType::CA && type <= TShipType::AMC; }
 
 bool HasShips(const TDivision* division) { return GetDivisionLeader(division) != nullptr; }
 
@@ -63,13 +61,16 @@ void GetDivisionReport(const TDivision* Own, const TDivision* Other, std::string
   Text += ".Range " + IntToStr(range) + " yds";
 }
 
-bool IsSupportType(uint8_t ShipType) { return ShipType >= CL && ShipType <= MS; }
+bool IsSupportType(TShipType ShipType) { return ShipType >= TShipType::CL && ShipType <= TShipType::MS; }
 
-bool IsScoutType(uint8_t ShipType) { return ShipType == BC || ShipType == CA || ShipType == CL || ShipType == AMC; }
+bool IsScoutType(TShipType ShipType) {
+  return ShipType == TShipType::BC || ShipType == TShipType::CA || ShipType == TShipType::CL ||
+         ShipType == TShipType::AMC;
+}
 
-bool IsScreenType(uint8_t ShipType) {
+bool IsScreenType(TShipType ShipType) {
   if (IsScoutType(ShipType)) return true;
-  return CurrentYear >= 1908 && (ShipType == DD || ShipType == MS);
+  return CurrentYear >= 1908 && (ShipType == TShipType::DD || ShipType == TShipType::MS);
 }
 
 bool IsRoleAllowed(const TDivision* Division, uint8_t Role) {
@@ -86,8 +87,8 @@ bool IsRoleAllowed(const TDivision* Division, uint8_t Role) {
 bool IsFormationAllowed(const TDivision* Division, uint8_t Formation) {
   const TFightingShip* leader = GetDivisionLeader(Division);
   if (leader == nullptr) return true;
-  const uint8_t type = leader->ShipType;
-  if (type == BB || type == B) return Formation <= 1;
+  const TShipType type = leader->ShipType;
+  if (type == TShipType::BB || type == TShipType::B) return Formation <= 1;
   switch (Formation) {
     case 2: return IsCruiserType(type);
     case 3: return CurrentYear >= 1908 || IsCruiserType(type);
@@ -100,8 +101,8 @@ TDivision* GetLeadDivision(TForce* Force) {
   const auto passes = {
       +[](const TDivision& d) { return d.IsLead; },
       +[](const TDivision& d) {
-        const uint8_t type = GetDivisionLeader(&d)->ShipType;
-        return d.Role == 0 && !d.OrdersLocked && type != DD && type != MS;
+        const TShipType type = GetDivisionLeader(&d)->ShipType;
+        return d.Role == 0 && !d.OrdersLocked && type != TShipType::DD && type != TShipType::MS;
       },
       +[](const TDivision& d) { return d.Role == 0 && !d.OrdersLocked; },
       +[](const TDivision& d) { return d.Role != 5; },

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/ShipTypeCode.h"
+
 class TDivision;
 class TForce;
 class TFightingShip;
@@ -21,9 +23,9 @@ void GetDivisionDescription(const TDivision* Division, std::string& Text);
 void GetDivisionReport(const TDivision* Own, const TDivision* Other, std::string& Text);
 
 // Whether a leader of the type may take the Support, Scout or Screen role.
-bool IsSupportType(uint8_t ShipType);
-bool IsScoutType(uint8_t ShipType);
-bool IsScreenType(uint8_t ShipType);
+bool IsSupportType(TShipType ShipType);
+bool IsScoutType(TShipType ShipType);
+bool IsScreenType(TShipType ShipType);
 bool IsRoleAllowed(const TDivision* Division, uint8_t Role);
 bool IsFormationAllowed(const TDivision* Division, uint8_t Formation);
 

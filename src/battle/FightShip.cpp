@@ -8,10 +8,6 @@
 #include "platform/Messages.h"
 #include "platform/Rounding.h"
 
-namespace {
-constexpr uint8_t LandTarget = 10;
-}
-
 // ---- Mounts ----
 
 int32_t TFightingTurret::GetRestAngle() const { return TurretRestAngle(Pos, Guns); }
@@ -75,7 +71,7 @@ TFightingShip::~TFightingShip() {
 }
 
 void TFightingShip::SetCourse(int32_t course) {
-  if (ShipType == LandTarget) return;
+  if (ShipType == TShipType::LT) return;
   Course = course;
   CourseAngle = BearingToMapAngle(static_cast<float>(course));
   // Kept as given, not reduced to 0..359; saturated so that no course overflows.
@@ -93,7 +89,7 @@ void TFightingShip::InitFlotation() {
 }
 
 void TFightingShip::SetCalibre(int32_t calibre, int32_t battery) {
-  if ((calibre < 2 || calibre > 18) && ShipType != LandTarget)
+  if ((calibre < 2 || calibre > 18) && ShipType != TShipType::LT)
     ShowMessage("Warning! Illegal calibre value for ship class: " + ShipClassName + " " + IntToStr(calibre) + " " +
                 IntToStr(battery));
   // Only the three batteries have a slot.

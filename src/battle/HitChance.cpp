@@ -20,21 +20,19 @@
 
 namespace {
 
-using namespace ShipTypeCodes;
-
 std::string Tenths(int64_t modifier) { return IntToStr(modifier * 10); }
 
 int64_t Abs64(int32_t x) { return x < 0 ? -static_cast<int64_t>(x) : x; }
 
 // The sea state's cost by the firing ship's type.
-int32_t SeaStateHitModifier(uint8_t ownType, int32_t seaState) {
+int32_t SeaStateHitModifier(TShipType ownType, int32_t seaState) {
   static constexpr int32_t Small[] = {1, 2, 4, 4, 6, 7, 9, 12, 12, 12};
   static constexpr int32_t Light[] = {0, 1, 3, 3, 4, 6, 7, 10, 10, 10};
   static constexpr int32_t Other[] = {0, 1, 2, 2, 3, 4, 6, 9, 10, 0};
   if (seaState < 4 || seaState > 2000) return 0;
   const int index = std::min(seaState, 13) - 4;
-  if (ownType == DD || ownType == MS) return Small[index];
-  if (ownType == CL || ownType == AMC) return Light[index];
+  if (ownType == TShipType::DD || ownType == TShipType::MS) return Small[index];
+  if (ownType == TShipType::CL || ownType == TShipType::AMC) return Light[index];
   return Other[index];
 }
 
@@ -68,8 +66,8 @@ int32_t GetTargetSizeModifier(const TFightingShip& Target, int32_t Range) {
     else if (k >= 3 && k <= 6) m = -2;
     else if (k >= 7 && k <= 9) m = -1;
   }
-  if (Target.ShipType == TR) m += 4;
-  if (Target.ShipType == AMC) m += 2;
+  if (Target.ShipType == TShipType::TR) m += 4;
+  if (Target.ShipType == TShipType::AMC) m += 2;
   return m;
 }
 
@@ -97,7 +95,8 @@ int32_t GetFireControlModifier(int32_t Level, int32_t Range) {
 
 float CompressHitChance(float Chance, const TFightingShip& Target, int32_t Range) {
   if (!(Chance > 10.0f)) return Chance;
-  if (Target.ShipType == TR && Range < 1500) return static_cast<float>(static_cast<long double>(Chance) - 5.0L + 10.0L);
+  if (Target.ShipType == TShipType::TR && Range < 1500)
+    return static_cast<float>(static_cast<long double>(Chance) - 5.0L + 10.0L);
   // Above 100.5 the rounded chance exceeds 100 and the chance stays; testing that first keeps a
   // huge or infinite chance away from the rounding.
   if (Chance > 100.5f) return Chance;
@@ -214,7 +213,7 @@ float TFightingShip::GetHitChance(TFightingShip* Target, int32_t calibre, int32_
   }
   // 14. Ranging: smaller ships range in sooner.
   if (!NoRanging && Battery == 1 && Ranging > 0) {
-    const int32_t nearLimit = ShipType == DD || ShipType == MS ? 4000 : 5000;
+    const int32_t nearLimit = ShipType == TShipType::DD || ShipType == TShipType::MS ? 4000 : 5000;
     if (range < nearLimit) {
       hitMod -= 3;
       report("Ranging: -30");
@@ -303,7 +302,7 @@ float TFightingShip::GetHitChance(TFightingShip* Target, int32_t calibre, int32_
     hitMod -= 2;
     report("Target sighting level: -20");
   }
-  if (target.ShipType == LT && target.Speed == 1) {
+  if (target.ShipType == TShipType::LT && target.Speed == 1) {
     hitMod -= 4;
     report("Firing at unspotted battery: -40");
   }
@@ -333,14 +332,14 @@ float TFightingShip::GetHitChance(TFightingShip* Target, int32_t calibre, int32_
     report("Firing ship damage: -" + IntToStr(g / 20) + "0");
   }
   // 30. Small ships make poor gun platforms.
-  if (ShipType == DD || ShipType == MS) {
+  if (ShipType == TShipType::DD || ShipType == TShipType::MS) {
     const int32_t cost = range < 2000 ? 2 : range < 3000 ? 4 : range < 5000 ? 5 : 6;
     hitMod -= cost;
     report("DD firing: " + Tenths(-cost));
-  } else if (ShipType == CL) {
+  } else if (ShipType == TShipType::CL) {
     hitMod -= 2;
     report("CL firing: -20");
-  } else if (ShipType == AMC) {
+  } else if (ShipType == TShipType::AMC) {
     hitMod -= 3;
     report("AMC firing: -30");
   }

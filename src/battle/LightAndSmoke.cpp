@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr uint8_t LandTarget = 10;
-
 // ---- Calendar ----
 
 // Days of the proleptic Gregorian calendar counted from 30 December 1899.
@@ -62,17 +60,17 @@ struct TLineOfFire {
   }
 };
 
-int32_t SmokeWeight(uint8_t shipType) {
+int32_t SmokeWeight(TShipType shipType) {
   switch (shipType) {
-    case 0:
-    case 1:
-    case 2:
-    case 3: return 4;
-    case 4: return 3;
-    case 6:
-    case 7:
-    case 8:
-    case 9: return 2;
+    case TShipType::BB:
+    case TShipType::BC:
+    case TShipType::B:
+    case TShipType::CA: return 4;
+    case TShipType::CL: return 3;
+    case TShipType::DD:
+    case TShipType::MS:
+    case TShipType::TR:
+    case TShipType::AV: return 2;
     default: return 0;
   }
 }
@@ -122,17 +120,17 @@ int32_t GetVisibilityRange(TFightingShip* Ship, bool WithRandom) {
   if (WithRandom && IsMistOrRain()) r = r - 500 + 500 * static_cast<int64_t>(Random(3));
   const int32_t range = SaturateInt(r);
   if (!Ship->FullyVisible) return ScaleVisibilityByType(*Ship, range);
-  if (Ship->ShipType == LandTarget && Ship->Speed == 1) return range / 2;
+  if (Ship->ShipType == TShipType::LT && Ship->Speed == 1) return range / 2;
   return range;
 }
 
 int32_t ScaleVisibilityByType(const TFightingShip& Ship, int32_t Range) {
   int64_t f = 10;
   switch (Ship.ShipType) {
-    case 4: f = 9; break;
-    case 6:
-    case 7: f = 8; break;
-    case LandTarget:
+    case TShipType::CL: f = 9; break;
+    case TShipType::DD:
+    case TShipType::MS: f = 8; break;
+    case TShipType::LT:
       if (Ship.Speed == 1)
         f = 3;
       else

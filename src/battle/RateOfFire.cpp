@@ -12,17 +12,15 @@
 
 namespace {
 
-using namespace ShipTypeCodes;
-
 // The sea state's cost to the rate of fire, by the firing ship and its battery.
-int32_t SeaStateRofModifier(uint8_t ownType, int32_t battery, int32_t seaState) {
+int32_t SeaStateRofModifier(TShipType ownType, int32_t battery, int32_t seaState) {
   static constexpr int32_t Small[] = {2, 3, 3, 5, 5, 7, 9, 11};
   static constexpr int32_t Light[] = {0, 0, 2, 2, 4, 4, 6, 8};
   static constexpr int32_t Main[] = {0, 0, 1, 1, 3, 3, 5, 6};
   if (seaState < 5 || seaState > 12) return 0;
   const int index = seaState - 5;
-  if (ownType == DD || ownType == MS) return Small[index];
-  if (ownType == CL || battery == 2 || battery == 3) return Light[index];
+  if (ownType == TShipType::DD || ownType == TShipType::MS) return Small[index];
+  if (ownType == TShipType::CL || battery == 2 || battery == 3) return Light[index];
   return Main[index];
 }
 
@@ -47,7 +45,7 @@ float TFightingShip::GetRateOfFire(int32_t calibre, int32_t Range, int32_t Batte
   if (rof == 0) rof = 0.5f;
 
   // 3. and 4. The sum of modifiers, in 64 bits.
-  int64_t f = RofState > 0 ? (ShipType == DD ? -8 : -7) : -5;
+  int64_t f = RofState > 0 ? (ShipType == TShipType::DD ? -8 : -7) : -5;
   if (MistOrRain) f -= Random(3);                                    // a
   const int32_t smoke = GetSmokeInterference(*this, *Target, false);  // b
   if (smoke > 0) f -= smoke;
@@ -70,8 +68,9 @@ float TFightingShip::GetRateOfFire(int32_t calibre, int32_t Range, int32_t Batte
     if (IsCapitalShip() && calibre > 7 && !Target->IsCapitalShip()) f -= 4;      // l
     if (!Target->IsCapitalShip() && Range > 10000) f -= 6;                       // m
   }
-  if (Battery == 1 && (ShipType == BB || ShipType == BC || ShipType == B) &&  // n
-      (Target->ShipType == CL || Target->ShipType == DD || Target->ShipType == MS) && Range > GetGunRange(1) / 2)
+  if (Battery == 1 && (ShipType == TShipType::BB || ShipType == TShipType::BC || ShipType == TShipType::B) &&  // n
+      (Target->ShipType == TShipType::CL || Target->ShipType == TShipType::DD || Target->ShipType == TShipType::MS) &&
+      Range > GetGunRange(1) / 2)
     f -= 4;
   f -= StructureLostShare(*this) / 20;  // o
   if (FireState > 2) f -= static_cast<int64_t>(FireState) - 1;  // p

@@ -82,15 +82,15 @@ int32_t BeltArmorTerm(float belt) {
   }
 }
 
-int32_t TypeBaseWeight(uint8_t shipType, int32_t year) {
+int32_t TypeBaseWeight(TShipType shipType, int32_t year) {
   const bool early = year < 1906;
   switch (shipType) {
-    case 0:
-    case 1: return 2000;
-    case 2:
-    case 3: return early ? 600 : 200;
-    case 4: return early ? 500 : 600;
-    case 6: return early ? 40 : 60;
+    case TShipType::BB:
+    case TShipType::BC: return 2000;
+    case TShipType::B:
+    case TShipType::CA: return early ? 600 : 200;
+    case TShipType::CL: return early ? 500 : 600;
+    case TShipType::DD: return early ? 40 : 60;
     default: return 0;
   }
 }
@@ -137,8 +137,8 @@ void TFightingShip::ResetTurretAngles() {
   }
 }
 
-bool TFightingShip::IsCapitalShip() const { return ShipType < 4; }
-bool TFightingShip::IsDestroyer() const { return ShipType == 6; }
+bool TFightingShip::IsCapitalShip() const { return ShipType < TShipType::CL; }
+bool TFightingShip::IsDestroyer() const { return ShipType == TShipType::DD; }
 
 // ---- Damage ----
 
@@ -186,12 +186,12 @@ int32_t TFightingShip::GetValuePoints() const {
   // 64-bit throughout: a file's displacement is taken as it stands.
   int64_t v = (static_cast<int64_t>(GetTypeBaseWeight()) + Displacement) / 2;
   switch (ShipType) {
-    case 5: v = v / 3; break;
-    case 2:
-    case 3: v = v * 7 / 10; break;
-    case 10: v = v / 6; break;
-    case 8: v = v / 3 + 400; break;
-    case 9: v = v / 2 + 1000; break;
+    case TShipType::AMC: v = v / 3; break;
+    case TShipType::B:
+    case TShipType::CA: v = v * 7 / 10; break;
+    case TShipType::LT: v = v / 6; break;
+    case TShipType::TR: v = v / 3 + 400; break;
+    case TShipType::AV: v = v / 2 + 1000; break;
     default: break;
   }
   if (Speed > 21) {

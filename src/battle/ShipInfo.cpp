@@ -11,12 +11,6 @@
 #include "platform/Random.h"
 #include "platform/Rounding.h"
 
-namespace {
-
-constexpr uint8_t LandTarget = 10;
-
-}  // namespace
-
 // ---- Bearings and ranges ----
 
 TMapPoint TFightingShip::Position() const { return Location->Centroid(); }
@@ -61,7 +55,7 @@ int32_t TFightingShip::GetRoundedRangeToShip(const TFightingShip* ship, bool wit
 // ---- Names ----
 
 void TFightingShip::GetShipName(std::string& text) const {
-  if (ShipType == LandTarget)
+  if (ShipType == TShipType::LT)
     text = Name;
   else
     text = ShipTypeText(ShipType) + " " + Name;
@@ -76,7 +70,7 @@ std::string TFightingShip::ShipNameText() const {
 // ---- Description and identification ----
 
 void GetTargetDescription(TFightingShip& ship, std::string& text) {
-  if (ship.ShipType == LandTarget) {
+  if (ship.ShipType == TShipType::LT) {
     switch (ship.SightingLevel) {
       case 0: text = "UNSIGHTED!"; break;
       case 1: text = "Unidentified land feature"; break;
@@ -117,7 +111,7 @@ struct TMisreportBand {
 };
 
 // Misreports by true type code, bands in ascending order; draws past the last band change nothing.
-const TMisreportBand* MisreportBands(uint8_t type) {
+const TMisreportBand* MisreportBands(TShipType type) {
   static constexpr TMisreportBand BB[] = {{20, "BC"}, {25, "CA"}, {30, "B"}, {-1, nullptr}};
   static constexpr TMisreportBand BC[] = {{20, "BB"}, {25, "CA"}, {30, "B"}, {-1, nullptr}};
   static constexpr TMisreportBand B[] = {{10, "BB"}, {20, "CA"}, {30, "BC"}, {-1, nullptr}};
@@ -130,16 +124,16 @@ const TMisreportBand* MisreportBands(uint8_t type) {
   static constexpr TMisreportBand AV[] = {{15, "TR"}, {25, nullptr}, {30, "AMC"}, {-1, nullptr}};
   static constexpr TMisreportBand None[] = {{-1, nullptr}};
   switch (type) {
-    case 0: return BB;
-    case 1: return BC;
-    case 2: return B;
-    case 3: return CA;
-    case 4: return CL;
-    case 5: return AMC;
-    case 6: return DD;
-    case 7: return MS;
-    case 8: return TR;
-    case 9: return AV;
+    case TShipType::BB: return BB;
+    case TShipType::BC: return BC;
+    case TShipType::B: return B;
+    case TShipType::CA: return CA;
+    case TShipType::CL: return CL;
+    case TShipType::AMC: return AMC;
+    case TShipType::DD: return DD;
+    case TShipType::MS: return MS;
+    case TShipType::TR: return TR;
+    case TShipType::AV: return AV;
     default: return None;
   }
 }
@@ -170,10 +164,10 @@ void IdentifyType(TFightingShip& ship, int32_t range) {
   }
   if (reported == trueType && Random(100) < 90) return;
 
-  if (ship.ShipType != LandTarget) {
+  if (ship.ShipType != TShipType::LT) {
     const int32_t r = Random(100);
     ApplyBands(MisreportBands(ship.ShipType), r, reported);
-    if (ship.ShipType == 7 && ship.Displacement > 800 && Random(100) < 30) reported = "CL";
+    if (ship.ShipType == TShipType::MS && ship.Displacement > 800 && Random(100) < 30) reported = "CL";
   }
 
   if (CurrentYear < 1907 && reported == "BC") reported = Random(100) < 50 ? "B" : "CA";

@@ -14,21 +14,23 @@ constexpr std::array<std::string_view, MaxShipType + 1> TypeTexts{"BB", "BC", "B
 
 }  // namespace
 
-uint8_t ShipTypeFromText(std::string_view Text) {
+TShipType ShipTypeFromText(std::string_view Text) {
   for (size_t code = 0; code < TypeTexts.size(); ++code)
-    if (TypeTexts[code] == Text) return static_cast<uint8_t>(code);
+    if (TypeTexts[code] == Text) return static_cast<TShipType>(code);
   ShowMessage("Warning! Illegal ship type in ship file: " + std::string(Text));
-  return 0;
+  return TShipType::BB;
 }
 
-std::string ShipTypeText(uint8_t Code) {
-  if (Code <= MaxShipType) return std::string(TypeTexts[Code]);
-  ShowMessage("Debug Warning, illegal ship type! " + IntToStr(Code));
+std::string ShipTypeText(TShipType Code) {
+  const uint8_t n = ShipTypeNumber(Code);
+  if (n <= MaxShipType) return std::string(TypeTexts[n]);
+  ShowMessage("Debug Warning, illegal ship type! " + IntToStr(n));
   return "XX";
 }
 
-std::string ShipTypeLongName(uint8_t Code) {
-  return Code < ShipTypeNames.size() ? ShipTypeNames[Code] : std::string();
+std::string ShipTypeLongName(TShipType Code) {
+  const uint8_t n = ShipTypeNumber(Code);
+  return n < ShipTypeNames.size() ? ShipTypeNames[n] : std::string();
 }
 
 std::string GetFireControlName(int32_t Level) {

@@ -4,18 +4,17 @@
 #include <string>
 #include <string_view>
 
-// Codes 0 to 10: BB, BC, B, CA, CL, AMC, DD, MS, TR, AV, LT.
-namespace ShipTypeCodes {
-enum : uint8_t { BB, BC, B, CA, CL, AMC, DD, MS, TR, AV, LT };
-}
-constexpr int MaxShipType = ShipTypeCodes::LT;
+#include "model/ShipTypeCode.h"
 
-// The code of a type text (exact, with case); any other text warns and gives 0 ("BB").
-uint8_t ShipTypeFromText(std::string_view Text);
+// Codes 0 to 10: BB, BC, B, CA, CL, AMC, DD, MS, TR, AV, LT.
+constexpr int MaxShipType = ShipTypeNumber(TShipType::LT);
+
+// The code of a type text (exact, with case); any other text warns and gives BB.
+TShipType ShipTypeFromText(std::string_view Text);
 // The text of a code; any other code warns and gives "XX".
-std::string ShipTypeText(uint8_t Code);
+std::string ShipTypeText(TShipType Code);
 // The long name from the basic data; empty for a code outside the table.
-std::string ShipTypeLongName(uint8_t Code);
+std::string ShipTypeLongName(TShipType Code);
 std::string GetFireControlName(int32_t Level);
 // Whole inches, followed by the one-half sign (byte 189) when the fraction is exactly 0.5.
 std::string FormatHalf(float X);

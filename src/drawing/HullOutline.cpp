@@ -12,19 +12,17 @@
 
 namespace {
 
-using namespace ShipTypeCodes;
-
 // r0..r5 in yards at 0, 5, 10, 18, 30 and 90 degrees from the bow, for length class 20.
 using Radii = std::array<int32_t, 6>;
 
-Radii HullRadii(uint8_t type) {
+Radii HullRadii(TShipType type) {
   switch (type) {
-    case BB: return {230, 201, 166, 120, 80, 42};
-    case BC: return {230, 196, 160, 117, 80, 42};
-    case B:
-    case TR: return {230, 202, 170, 129, 90, 46};
-    case CL:
-    case DD: return {242, 205, 164, 113, 72, 37};
+    case TShipType::BB: return {230, 201, 166, 120, 80, 42};
+    case TShipType::BC: return {230, 196, 160, 117, 80, 42};
+    case TShipType::B:
+    case TShipType::TR: return {230, 202, 170, 129, 90, 46};
+    case TShipType::CL:
+    case TShipType::DD: return {242, 205, 164, 113, 72, 37};
     default: return {238, 200, 164, 115, 74, 39};
   }
 }
@@ -66,7 +64,7 @@ void BuildHull(TFightingShip& ship, const TMapPoint& c, const Radii& r) {
   const int32_t course = ship.Course;
   auto turned = [&](int32_t offset, int32_t yards) { hull.Add(PointAt(c, AddAngles(course, offset), yards)); };
 
-  if (ship.ShipType == LT) {
+  if (ship.ShipType == TShipType::LT) {
     if (ship.Sunk) {
       // A wreck outline that ignores the course, each step from the point before.
       static constexpr std::array<std::array<int32_t, 2>, 10> steps{
@@ -105,7 +103,7 @@ void BuildHull(TFightingShip& ship, const TMapPoint& c, const Radii& r) {
   turned(162, r[3]);
   turned(170, r[2]);
   turned(175, r[1]);
-  if (ship.ShipType == AMC || ship.ShipType == TR || ship.ShipType == AV)
+  if (ship.ShipType == TShipType::AMC || ship.ShipType == TShipType::TR || ship.ShipType == TShipType::AV)
     hull.Add(PointAt(c, AddAngles(course, 180), static_cast<long double>(r[0]) * 0.92L));
   else
     turned(180, r[0]);
@@ -141,8 +139,8 @@ constexpr std::array<std::array<int32_t, 2>, 20> FireRingTable{{{0, 20},    {20,
 int32_t GetShipLength(const TFightingShip& Ship) {
   const int32_t d = Ship.Displacement;
   switch (Ship.ShipType) {
-    case BB:
-    case BC: {
+    case TShipType::BB:
+    case TShipType::BC: {
       int32_t adjust = 0;
       if (d >= 1 && d <= 16999)
         adjust = -2;
@@ -154,18 +152,18 @@ int32_t GetShipLength(const TFightingShip& Ship) {
         adjust = 2;
       return 20 + adjust;
     }
-    case B: return d < 14000 ? 14 : 16;
-    case CA: return d < 10000 ? 14 : d > 14000 ? 16 : 15;
-    case CL: return d < 3000 ? 12 : d > 4500 ? 14 : 13;
-    case AMC:
-    case TR:
-    case AV: return d < 4000 ? 14 : d > 5500 ? 16 : 15;
-    case DD:
+    case TShipType::B: return d < 14000 ? 14 : 16;
+    case TShipType::CA: return d < 10000 ? 14 : d > 14000 ? 16 : 15;
+    case TShipType::CL: return d < 3000 ? 12 : d > 4500 ? 14 : 13;
+    case TShipType::AMC:
+    case TShipType::TR:
+    case TShipType::AV: return d < 4000 ? 14 : d > 5500 ? 16 : 15;
+    case TShipType::DD:
       if (d < 500) return 9;
       if (d >= 1001 && d <= 1400) return 11;
       if (d > 1400) return 12;
       return 10;
-    case MS: return d < 400 ? 5 : 6;
+    case TShipType::MS: return d < 400 ? 5 : 6;
     default: return 15;
   }
 }
@@ -180,7 +178,7 @@ void UpdateShipOutline(TFightingShip& Ship) {
     Radii r = HullRadii(Ship.ShipType);
     for (int32_t& radius : r) radius = radius * length / 20;
     const int32_t s = 15 * length / 10;
-    if (Ship.ShipType != LT) BuildWakeOutline(Ship, c, length, s);
+    if (Ship.ShipType != TShipType::LT) BuildWakeOutline(Ship, c, length, s);
     BuildHull(Ship, c, r);
   } catch (...) {
     // The outline stays as far as it was built; the map shows what there is.
@@ -190,7 +188,7 @@ void UpdateShipOutline(TFightingShip& Ship) {
 void UpdateShipMapObjects(TFightingShip& Ship) {
   try {
     Ship.Smoke->Hide();
-    if (Ship.ShipType != LT) Ship.Wake->Chains(0).Clear();
+    if (Ship.ShipType != TShipType::LT) Ship.Wake->Chains(0).Clear();
     if (!Ship.Location->IsHidden()) {
       const bool hide = Ship.Sinking > 0 || Ship.Sunk || Ship.Side != PlayerSide || !Ship.LengthKnown;
       SetWakeVisibility(*Ship.NewWake, Ship, hide);

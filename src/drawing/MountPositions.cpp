@@ -6,7 +6,9 @@
 
 namespace {
 
-bool IsCapital(const TFightingShip& ship) { return ship.ShipType == 0 || ship.ShipType == 1; }
+bool IsCapital(const TFightingShip& ship) {
+  return ship.ShipType == TShipType::BB || ship.ShipType == TShipType::BC;
+}
 
 int32_t BatteryCalibre(const TFightingShip& ship, int32_t battery) {
   return battery >= 0 && battery < static_cast<int32_t>(ship.Calibre.size())

@@ -87,7 +87,8 @@ void DrawMainTurrets(const TFightingShip& Ship, TGlobe4& Globe) {
 }
 
 void DrawSecondaryBattery(const TFightingShip& Ship, TGlobe4& Globe) {
-  if (Ship.Calibre[2] <= 4 && (Ship.ShipType == ShipTypeCodes::BB || Ship.ShipType == ShipTypeCodes::BC) && !Ship.ShowSec) return;
+  if (Ship.Calibre[2] <= 4 && (Ship.ShipType == TShipType::BB || Ship.ShipType == TShipType::BC) && !Ship.ShowSec)
+    return;
   TFightingTurret mount;
   mount.Guns = Ship.SecTF;
   const int32_t mountsPerSide = (Ship.SecNo / (Ship.SecTF > 1 ? Ship.SecTF : 1)) / 2;
@@ -165,7 +166,7 @@ void DrawSuperstructure(const TFightingShip& Ship, TGlobe4& Globe) {
     else
       canvas.RenderPolygon(points.data(), static_cast<int>(points.size()));
   }
-  if (Ship.ShipType == ShipTypeCodes::LT) return;
+  if (Ship.ShipType == TShipType::LT) return;
   canvas.Pen.Style = psDot;
   canvas.Pen.Color = clAqua;
   const TPointChain* track = Ship.Wake ? Ship.Wake->ChainOrNull(1) : nullptr;

@@ -82,14 +82,14 @@ void SetShipPresenter(TFightingShip& Ship, TGlobe4& Globe, int32_t ViewerSide) {
   int size = 300;
   if (Ship.SightingLevel >= 2 || Ship.Side == ViewerSide || ViewerSide >= 2) {
     switch (Ship.ShipType) {
-      case 6:  // DD
-      case 7:  // MS
+      case TShipType::DD:
+      case TShipType::MS:
         name = "SmallShipPresenter";
         size = 200;
         break;
-      case 3:  // CA
-      case 4:  // CL
-      case 5:  // AMC
+      case TShipType::CA:
+      case TShipType::CL:
+      case TShipType::AMC:
         name = "MediumShipPresenter";
         size = 300;
         break;

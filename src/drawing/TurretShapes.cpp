@@ -60,7 +60,7 @@ bool GetTurretShape(const TFightingShip& Ship, int32_t Guns, int32_t Facing, int
   TShape shape;
   switch (Guns) {
     case 2:
-      if (Ship.ShipType == ShipTypeCodes::B && Ship.Nation != 3 && Ship.Nation != 8)
+      if (Ship.ShipType == TShipType::B && Ship.Nation != 3 && Ship.Nation != 8)
         shape = TwinB;
       else if (Ship.Nation == 0)
         shape = Calibre >= 14 ? TwinHeavyNation0 : TwinNation0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ShipTypeCode.h"
+
 // One gun mount: 0 guns = casemate, 1 to 4 = single to quadruple turret.
 class TTurret {
  public:
@@ -133,7 +135,7 @@ class Tship {
   uint8_t RangeIndex = 0;
   int32_t Dynamos = 0;
   int32_t MineCapacity = 0;
-  uint8_t ShipType = 0;
+  TShipType ShipType = TShipType::BB;
   uint8_t FuelType = 0;
 };
 

@@ -259,7 +259,8 @@ void TdlgDivisionReport::UpdateOrderButtons(TDivision* D) {
       w->setEnabled(manoeuvre);
     if (D == nullptr) return;
     const TFightingShip* leader = GetDivisionLeader(D);
-    const bool smallLeader = leader != nullptr && (leader->ShipType == ShipTypeCodes::CL || leader->ShipType == ShipTypeCodes::DD);
+    const bool smallLeader =
+        leader != nullptr && (leader->ShipType == TShipType::CL || leader->ShipType == TShipType::DD);
     const bool realism = Settings.RealismSetting > 0;
     sbSmoke->setEnabled(smallLeader && realism && manual && OrdersEnabled() && CurrentYear >= 1908);
     for (QToolButton* b : {sbHoldFire, sbHoldFire10, sbTorpsHold}) b->setEnabled(realism && manual);

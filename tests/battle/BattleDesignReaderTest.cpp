@@ -39,7 +39,7 @@ TEST_F(DesignReader, DesignerFileOfABattleship) {
   ASSERT_TRUE(Load(BattleFixture("Alpha.sdf")));
   EXPECT_TRUE(messages.Log.empty()) << messages.Texts().front();
   EXPECT_EQ(ship.ShipClassName, "Alpha");
-  EXPECT_EQ(ship.ShipType, 0);
+  EXPECT_EQ(ship.ShipType, TShipType::BB);
   EXPECT_EQ(ship.Displacement, 20000);
   EXPECT_EQ(ship.Dynamos, 1);  // never written by the designer
   EXPECT_EQ(ship.FireControl, 3);
@@ -118,7 +118,7 @@ TEST_F(DesignReader, DesignerFileOfABattleship) {
 TEST_F(DesignReader, DestroyerWithSubmergedTubesAndEmptyNames) {
   ASSERT_TRUE(Load(BattleFixture("Destroyer.sdf")));
   EXPECT_TRUE(messages.Log.empty());
-  EXPECT_EQ(ship.ShipType, 6);
+  EXPECT_EQ(ship.ShipType, TShipType::DD);
   EXPECT_TRUE(ship.HSC);
   EXPECT_EQ(ship.Flotation, 1829);
   EXPECT_EQ(ship.Structure, 749);
@@ -170,7 +170,7 @@ TEST_F(DesignReader, MissingSectionsTakeTheReadersDefaults) {
                                   "Warning! Illegal calibre value for ship class: DataOnly 0 2",
                                   "Warning! Illegal calibre value for ship class: DataOnly 0 3",
                               }));
-  EXPECT_EQ(ship.ShipType, 0);
+  EXPECT_EQ(ship.ShipType, TShipType::BB);
   EXPECT_EQ(ship.Displacement, 10000);
   EXPECT_EQ(ship.Structure, 5000);
   EXPECT_EQ(ship.StructureLeft, 5000);
@@ -196,7 +196,7 @@ TEST_F(DesignReader, MissingSectionsTakeTheReadersDefaults) {
 TEST_F(DesignReader, NationOutOfRangeStopsAfterTheDataFields) {
   EXPECT_FALSE(Load(BattleFixture("Nation11.sdf")));
   EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Illegal nation value! Class: Nation11"}));
-  EXPECT_EQ(ship.ShipType, 4);
+  EXPECT_EQ(ship.ShipType, TShipType::CL);
   EXPECT_EQ(ship.Displacement, 4000);
   EXPECT_EQ(ship.Dynamos, 3);
   EXPECT_EQ(ship.FireControl, 2);
@@ -263,7 +263,7 @@ TEST_F(DesignReader, HandEditedValues) {
                               }));
   EXPECT_EQ(ship.Displacement, 12000);    // key and value compared without case and blanks
   EXPECT_EQ(ship.Speed, 24);              // enclosing quotes dropped
-  EXPECT_EQ(ship.ShipType, 3);            // 'CA'
+  EXPECT_EQ(ship.ShipType, TShipType::CA);  // 'CA'
   EXPECT_EQ(ship.Nation, 3);              // the first of two keys wins
   EXPECT_EQ(ship.Dynamos, 1);             // hexadecimal is no whole decimal number
   EXPECT_EQ(ship.FireControl, 0);         // nor is 0x2

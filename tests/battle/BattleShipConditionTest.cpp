@@ -83,7 +83,7 @@ TEST_F(ShipCondition, ResetTurretAnglesLeavesDamagedTurrets) {
 TEST_F(ShipCondition, TypePredicates) {
   const bool capital[] = {true, true, true, true, false, false, false, false, false, false, false};
   for (uint8_t type = 0; type <= 10; ++type) {
-    ship.ShipType = type;
+    ship.ShipType = static_cast<TShipType>(type);
     EXPECT_EQ(ship.IsCapitalShip(), capital[type]) << int(type);
     EXPECT_EQ(ship.IsDestroyer(), type == 6) << int(type);
   }
@@ -125,7 +125,7 @@ TEST_F(ShipCondition, DamagePercentage) {
 }
 
 TEST_F(ShipCondition, NoFlotationOrStructureFailsCleanly) {
-  ship.ShipType = 4;
+  ship.ShipType = TShipType::CL;
   ship.Name = "Gamma";
   ship.Speed = 20;
   ship.SpeedFactor = 10;
@@ -146,7 +146,7 @@ TEST_F(ShipCondition, NoFlotationOrStructureFailsCleanly) {
 TEST_F(ShipCondition, ValuePoints) {
   // A BB of 20000 t, 21 knots, TPS 2, an 11-inch belt, ten 12-inch guns, twelve 6-inch
   // secondaries and four loaded tubes above water.
-  ship.ShipType = 0;
+  ship.ShipType = TShipType::BB;
   ship.Displacement = 20000;
   ship.Speed = 21;
   ship.TPS = 2;
@@ -170,7 +170,7 @@ TEST_F(ShipCondition, ValuePoints) {
   EXPECT_EQ(ship.GetValuePoints(), 18286);
   // A land target of 1200 t: 600 div 6 = 100, raised to its floor of 120.
   TFightingShip land(source);
-  land.ShipType = 10;
+  land.ShipType = TShipType::LT;
   land.Displacement = 1200;
   land.Calibre = {0, 2, 2, 2};
   EXPECT_EQ(land.GetValuePoints(), 120);
@@ -188,7 +188,7 @@ TEST_F(ShipCondition, ValuePointsByTypeAndCeiling) {
   };
   for (const auto& c : cases) {
     TFightingShip s(source);
-    s.ShipType = c.type;
+    s.ShipType = static_cast<TShipType>(c.type);
     s.Displacement = 10000;
     s.Speed = 18;
     s.Calibre = {0, 2, 2, 2};
@@ -224,15 +224,15 @@ TEST_F(ShipCondition, TypeBaseWeightByYear) {
   const int before[] = {2000, 2000, 600, 600, 500, 0, 40, 0, 0, 0, 0};
   const int after[] = {2000, 2000, 200, 200, 600, 0, 60, 0, 0, 0, 0};
   for (uint8_t type = 0; type <= 10; ++type) {
-    EXPECT_EQ(TypeBaseWeight(type, 1905), before[type]);
-    EXPECT_EQ(TypeBaseWeight(type, 1906), after[type]);
+    EXPECT_EQ(TypeBaseWeight(static_cast<TShipType>(type), 1905), before[type]);
+    EXPECT_EQ(TypeBaseWeight(static_cast<TShipType>(type), 1906), after[type]);
   }
-  ship.ShipType = 2;
+  ship.ShipType = TShipType::B;
   EXPECT_EQ(ship.GetTypeBaseWeight(), 600);  // the battle year is 0
 }
 
 TEST_F(ShipCondition, RemainingValue) {
-  ship.ShipType = 10;
+  ship.ShipType = TShipType::LT;
   ship.Displacement = 1200;
   ship.Flotation = 1000;
   ship.FlotationLeft = 500;
@@ -303,7 +303,7 @@ TEST_F(ShipCondition, FuelConsumption) {
 
 TEST_F(ShipCondition, EnduranceAndRange) {
   ship.Name = "Delta";
-  ship.ShipType = 6;
+  ship.ShipType = TShipType::DD;
   ship.Structure = 1000;
   ship.StructureLeft = 1000;
   ship.HSC = true;

@@ -102,7 +102,7 @@ TEST_F(ShipInfo, RoundedRanges) {
 }
 
 TEST_F(ShipInfo, NilShip) {
-  own.ShipType = 6;
+  own.ShipType = TShipType::DD;
   EXPECT_EQ(own.GetBearingToShip(nullptr), 0);
   EXPECT_EQ(own.GetTrueBearingToShip(nullptr), 0);
   EXPECT_EQ(own.GetRangeToShip(nullptr), 0);
@@ -117,18 +117,18 @@ TEST_F(ShipInfo, NilShip) {
 
 TEST_F(ShipInfo, ShipNames) {
   std::string text;
-  own.ShipType = 6;
+  own.ShipType = TShipType::DD;
   own.GetShipName(text);
   EXPECT_EQ(text, "DD Alpha");
-  own.ShipType = 10;
+  own.ShipType = TShipType::LT;
   own.GetShipName(text);
   EXPECT_EQ(text, "Alpha");
-  own.ShipType = 5;
+  own.ShipType = TShipType::AMC;
   EXPECT_EQ(own.ShipNameText(), "AMC Alpha");
 }
 
 TEST_F(ShipInfo, LandTargetDescriptionDrawsNothing) {
-  other.ShipType = 10;
+  other.ShipType = TShipType::LT;
   other.EnemyClassName = "Fort";
   const char* expected[] = {"UNSIGHTED!", "Unidentified land feature", "Fort", "Fort", "before"};
   for (int level = 0; level <= 4; ++level) {
@@ -143,7 +143,7 @@ TEST_F(ShipInfo, LandTargetDescriptionDrawsNothing) {
 }
 
 TEST_F(ShipInfo, DescriptionBySightingLevel) {
-  other.ShipType = 3;
+  other.ShipType = TShipType::CA;
   other.EnemyClassName = "Gamma";
   other.MisidentifiedClassName = "Delta";
   other.SightingLevel = 0;
@@ -177,7 +177,7 @@ TEST_F(ShipInfo, DescriptionBySightingLevel) {
 }
 
 TEST_F(ShipInfo, DescriptionIdentifiesTypeFirstThenClass) {
-  other.ShipType = 0;
+  other.ShipType = TShipType::BB;
   other.EnemyClassName = "Gamma";
   other.MisidentifiedClassName = "Delta";
   other.SightingLevel = 3;
@@ -249,7 +249,7 @@ TEST_F(ShipInfo, IdentifyTypeFollowsItsStepsInOrder) {
   };
   for (const IdentifyCase& c : cases) {
     TFightingShip ship(source);
-    ship.ShipType = c.type;
+    ship.ShipType = static_cast<TShipType>(c.type);
     ship.Displacement = 500;
     ship.ReportedType = c.reported;
     ExpectIdentify(ship, c.draws, c.result, c.drawsUsed, c.range, c.name);
@@ -257,7 +257,7 @@ TEST_F(ShipInfo, IdentifyTypeFollowsItsStepsInOrder) {
 }
 
 TEST_F(ShipInfo, MinesweeperAboveEightHundredTonsMayReadAsCruiser) {
-  other.ShipType = 7;
+  other.ShipType = TShipType::MS;
   other.Displacement = 801;
   ExpectIdentify(other, {{0, 30}, {0, 29}, {5, 99}}, "CL", 3);
 
@@ -275,7 +275,7 @@ TEST_F(ShipInfo, DivisionLeadersReportIsCopied) {
   TDivision division;
   division.Ships = {&leader, &other};
   other.Division = &division;
-  other.ShipType = 0;
+  other.ShipType = TShipType::BB;
   other.ReportedType = "BB";
 
   ExpectIdentify(other, {{90, 99}, {0, 49}}, "CL", 2);
@@ -296,7 +296,7 @@ TEST_F(ShipInfo, DivisionLeadersReportIsCopied) {
 
 TEST_F(ShipInfo, FromTheYear1907BattlecruisersAreSeen) {
   CurrentYear = 1907;
-  other.ShipType = 0;
+  other.ShipType = TShipType::BB;
   ExpectIdentify(other, {{0, 20}, {5, 99}}, "BC", 2);
 }
 

@@ -74,7 +74,7 @@ TEST(FightingShipModel, SetCourse) {
   EXPECT_EQ(ship.CourseAngle, BearingToMapAngle(400));
 
   TFightingShip land(source);
-  land.ShipType = 10;
+  land.ShipType = TShipType::LT;
   land.Course = 5;
   land.CourseAngle = 6;
   land.CourseMilli = 7;
@@ -126,7 +126,7 @@ TEST(FightingShipModel, SetCalibreWarnsAndClamps) {
   EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Warning! Illegal calibre value for ship class: Alpha 20 2",
                                                         "Warning! Illegal calibre value for ship class: Alpha -2147483648 3"}));
   messages.Clear();
-  ship.ShipType = 10;
+  ship.ShipType = TShipType::LT;
   ship.SetCalibre(1, 1);
   EXPECT_EQ(ship.Calibre[1], 2);
   EXPECT_TRUE(messages.Log.empty());

@@ -18,15 +18,15 @@ class DivisionHelpers : public ::testing::Test {
   void SetUp() override { ResetBattleEnvironment(); }
   void TearDown() override { ResetBattleEnvironment(); }
 
-  TFightingShip& Ship(uint8_t type) {
+  TFightingShip& Ship(TShipType type) {
     ships.push_back(std::make_unique<TFightingShip>(source));
     ships.back()->ShipType = type;
     return *ships.back();
   }
-  TDivision& Division(std::initializer_list<uint8_t> types, uint8_t role = 0) {
+  TDivision& Division(std::initializer_list<TShipType> types, uint8_t role = 0) {
     divisions.push_back(std::make_unique<TDivision>());
     TDivision& d = *divisions.back();
-    for (uint8_t t : types) d.Ships.push_back(&Ship(t));
+    for (TShipType t : types) d.Ships.push_back(&Ship(t));
     d.Role = role;
     return d;
   }
@@ -65,7 +65,7 @@ TEST_F(DivisionHelpers, Names) {
 TEST_F(DivisionHelpers, RolesAndFormationsByLeader) {
   // Support, Scout, Screen role, Search line, Screen formation; before 1908 and from 1908.
   const struct {
-    uint8_t type;
+    TShipType type;
     bool support, scout, screen, screen1908, search, screenFormation, screenFormation1908;
   } cases[] = {
       {tBB, false, false, false, false, false, false, false}, {tB, false, false, false, false, false, false, false},
@@ -168,7 +168,7 @@ TEST_F(DivisionHelpers, LeadDivisionAndFlagship) {
 
   const struct {
     const char* name;
-    std::vector<std::pair<std::vector<uint8_t>, uint8_t>> divisions;  // types, role
+    std::vector<std::pair<std::vector<TShipType>, uint8_t>> divisions;  // types, role
     std::vector<bool> locked;
     int lead;  // index, -1 for none
   } cases[] = {
@@ -187,7 +187,7 @@ TEST_F(DivisionHelpers, LeadDivisionAndFlagship) {
     std::vector<TDivision*> made;
     for (size_t i = 0; i < c.divisions.size(); ++i) {
       TDivision& d = Division({}, c.divisions[i].second);
-      for (uint8_t t : c.divisions[i].first) d.Ships.push_back(&Ship(t));
+      for (TShipType t : c.divisions[i].first) d.Ships.push_back(&Ship(t));
       d.OrdersLocked = c.locked[i];
       made.push_back(&d);
     }

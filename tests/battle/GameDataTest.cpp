@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -345,8 +346,8 @@ TEST_F(GameData, WeaponTablesFromTheCompleteFixture) {
   EXPECT_TRUE(messages.Texts().empty());
   EXPECT_EQ(PenetrationFactor, 7);
   EXPECT_EQ(GunRangeFactor, 12);
-  EXPECT_EQ(ShipTypeLongName(0), "Type 0");  // header "[BASICDATA]" found for "BasicData"
-  EXPECT_EQ(ShipTypeLongName(10), "Type 10");
+  EXPECT_EQ(ShipTypeLongName(TShipType::BB), "Type 0");  // header "[BASICDATA]" found for "BasicData"
+  EXPECT_EQ(ShipTypeLongName(TShipType::LT), "Type 10");
   EXPECT_EQ(GunTable[12].MaxRange, 25);      // 21 x 12 div 10
   EXPECT_EQ(GunTable[11].MaxRange, 13);      // 11 x 12 div 10
   EXPECT_EQ(GunTable[2].VPen[1], 201);
@@ -399,7 +400,7 @@ TEST_F(GameData, MissingBasicDataZeroesEveryMaximumRange) {
   EXPECT_EQ(GunTable[12].MaxRange, 0);
   EXPECT_EQ(GunTable[12].VPen[1], 1201);
   EXPECT_EQ(TorpedoTypes[9].Range2, 10100);
-  EXPECT_EQ(ShipTypeLongName(0), "");
+  EXPECT_EQ(ShipTypeLongName(TShipType::BB), "");
 }
 
 TEST_F(GameData, MissingWeaponFilesStopTheLoading) {
@@ -464,23 +465,29 @@ TEST(GameDataTexts, GetTabField) {
   for (const auto& c : cases) EXPECT_EQ(GetTabField(c.line, c.n), c.expected) << c.line << " / " << c.n;
 }
 
+// A type code is a type of its own: no number, and no armour thickness such as the belt B of a
+// ship, compares with it or passes for it.
+static_assert(!std::equality_comparable_with<TShipType, float>);
+static_assert(!std::equality_comparable_with<TShipType, int>);
+static_assert(!std::convertible_to<int, TShipType> && !std::convertible_to<TShipType, int>);
+
 TEST(GameDataTexts, ShipTypesFireControlAndHalves) {
   ScopedMessageRecorder messages;
   const char* texts[] = {"BB", "BC", "B", "CA", "CL", "AMC", "DD", "MS", "TR", "AV", "LT"};
   for (int code = 0; code <= MaxShipType; ++code) {
-    EXPECT_EQ(ShipTypeFromText(texts[code]), code);
-    EXPECT_EQ(ShipTypeText(static_cast<uint8_t>(code)), texts[code]);
+    EXPECT_EQ(ShipTypeFromText(texts[code]), static_cast<TShipType>(code));
+    EXPECT_EQ(ShipTypeText(static_cast<TShipType>(code)), texts[code]);
   }
   EXPECT_TRUE(messages.Texts().empty());
-  EXPECT_EQ(ShipTypeFromText("bb"), 0);
-  EXPECT_EQ(ShipTypeFromText("XX"), 0);
-  EXPECT_EQ(ShipTypeText(11), "XX");
-  EXPECT_EQ(ShipTypeText(255), "XX");
+  EXPECT_EQ(ShipTypeFromText("bb"), TShipType::BB);
+  EXPECT_EQ(ShipTypeFromText("XX"), TShipType::BB);
+  EXPECT_EQ(ShipTypeText(static_cast<TShipType>(11)), "XX");
+  EXPECT_EQ(ShipTypeText(static_cast<TShipType>(255)), "XX");
   EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Warning! Illegal ship type in ship file: bb",
                                                         "Warning! Illegal ship type in ship file: XX",
                                                         "Debug Warning, illegal ship type! 11",
                                                         "Debug Warning, illegal ship type! 255"}));
-  EXPECT_EQ(ShipTypeLongName(11), "");
+  EXPECT_EQ(ShipTypeLongName(static_cast<TShipType>(11)), "");
 
   const char* names[] = {"Local only", "Central rangefinder", "Central firing", "Director", "Improved director"};
   for (int level = 0; level <= 4; ++level) EXPECT_EQ(GetFireControlName(level), names[level]);
@@ -543,7 +550,7 @@ TEST_F(GameData, ShippedFilesLoadWithoutMessages) {
   EXPECT_EQ(names.size(), Nations.size());
 
   EXPECT_EQ(GunRangeFactor, 10);
-  for (int n = 0; n <= MaxShipType; ++n) EXPECT_FALSE(ShipTypeLongName(static_cast<uint8_t>(n)).empty());
+  for (int n = 0; n <= MaxShipType; ++n) EXPECT_FALSE(ShipTypeLongName(static_cast<TShipType>(n)).empty());
   for (int c = TGunTable::FirstCalibre; c <= TGunTable::LastCalibre; ++c) {
     const TGunData& g = GunTable[c];
     EXPECT_GT(g.MaxRange, 0) << c;

@@ -560,7 +560,7 @@ TEST_F(HitChance, Compression) {
 TEST_F(HitChance, TargetSizeModifier) {
   const struct {
     int32_t displacement;
-    uint8_t type;
+    TShipType type;
     int32_t range, result;
   } cases[] = {
       {2999, tTR, 9000, 0},   {30000, tBB, 5000, 1},  {2000, tBB, 5000, -2},  {2000, tBB, 5001, -3},
@@ -592,7 +592,7 @@ TEST_F(HitChance, FireControlModifier) {
 
 TEST_F(HitChance, GunRange) {
   const struct {
-    uint8_t type;
+    TShipType type;
     int32_t battery, calibre, quality, gunRange, year, factor, result;
   } cases[] = {
       {tDD, 1, 4, 0, 10, 1913, 10, 9500},  {tBB, 1, 12, 0, 10, 1913, 10, 10000}, {tBB, 1, 12, 2, 10, 1913, 10, 12000},

@@ -35,7 +35,7 @@ class TBattleMap {
   TBattleMap& operator=(const TBattleMap&) = delete;
 
   // A ship of the type on the ship layer at longitude 0, latitude 0.
-  TFightingShip& AddShip(uint8_t type, const std::string& name) {
+  TFightingShip& AddShip(TShipType type, const std::string& name) {
     auto ship = std::make_unique<TFightingShip>(layer.Objects());
     ship->Location->Ship = ship.get();
     ship->ShipType = type;
@@ -64,7 +64,9 @@ class TBattleMap {
   std::vector<std::unique_ptr<TFightingShip>> ships;
 };
 
-enum : uint8_t { tBB, tBC, tB, tCA, tCL, tAMC, tDD, tMS, tTR, tAV, tLT };
+constexpr TShipType tBB = TShipType::BB, tBC = TShipType::BC, tB = TShipType::B, tCA = TShipType::CA,
+                    tCL = TShipType::CL, tAMC = TShipType::AMC, tDD = TShipType::DD, tMS = TShipType::MS,
+                    tTR = TShipType::TR, tAV = TShipType::AV, tLT = TShipType::LT;
 
 // Two battleships on a fresh map in 1913, game data and generator at their start; the tests'
 // case tables reach the fields.

@@ -136,7 +136,7 @@ TEST_F(LightAndSmoke, ScaleByType) {
   TBattleMap map;
   TFightingShip& ship = map.AddShip(tBB, "Alpha");
   const struct {
-    uint8_t type;
+    TShipType type;
     int32_t speed, light, result;
   } cases[] = {
       {tBB, 20, 1, 10000}, {tBC, 20, 1, 10000}, {tB, 20, 1, 10000},  {tCA, 20, 1, 10000},
@@ -198,7 +198,7 @@ class LineOfFire : public LightAndSmoke {
     LightAndSmoke::SetUp();
     TBattleMap::Place(target, shooter, 90, 9000);
   }
-  TFightingShip& Add(uint8_t type, const char* name, int bearing, int yards) {
+  TFightingShip& Add(TShipType type, const char* name, int bearing, int yards) {
     TFightingShip& s = map.AddShip(type, name);
     TBattleMap::Place(s, shooter, bearing, yards);
     return s;

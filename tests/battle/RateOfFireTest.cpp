@@ -447,3 +447,35 @@ TEST(CurrentSpeed, ByDamageAndFuel) {
 }
 
 }  // namespace
+
+TEST_F(RateOfFire, BigShipsAtSmallOnesBeyondHalfTheirGunRange) {
+  // The big-ship types lose 4 against a CL, DD or MS beyond half the main guns' 10,000 yards:
+  // 1.0 x 0.9^4 = 0.6561 at 5,001 yards. No other type loses anything there, whatever its belt.
+  const struct {
+    const char* name;
+    TShipType own;
+    float belt;  // inches
+    TShipType target;
+    int range;
+    float result;
+  } cases[] = {
+      {"B at a light cruiser", tB, 12, tCL, 5001, 0.6561f},
+      {"B at a destroyer", tB, 9, tDD, 5001, 0.6561f},
+      {"B at a minesweeper", tB, 8, tMS, 5001, 0.6561f},
+      {"B within half its gun range", tB, 12, tCL, 5000, 1.0f},
+      {"B at an armoured cruiser", tB, 12, tCA, 5001, 1.0f},
+      {"BB with a 9-inch belt", tBB, 9, tDD, 5001, 0.6561f},
+      {"CA with a 3-inch belt", tCA, 3, tCL, 5001, 1.0f},
+      {"CL with a 4-inch belt", tCL, 4, tDD, 5001, 1.0f},
+      {"AMC with a 5-inch belt", tAMC, 5, tMS, 5001, 1.0f},
+      {"DD with a 6-inch belt", tDD, 6, tDD, 5001, 1.0f},
+  };
+  for (const auto& c : cases) {
+    Reset();
+    own->ShipType = c.own;
+    own->B = c.belt;
+    target->ShipType = c.target;
+    range = c.range;
+    EXPECT_FLOAT_EQ(Fire(), c.result) << c.name;
+  }
+}

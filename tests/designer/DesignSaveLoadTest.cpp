@@ -521,7 +521,7 @@ TEST_F(SaveLoadTest, UpdateShipGraphicCopiesTheGunsOnly) {
   CopyFixture("Iron Duke.sdf", "designs/Iron Duke.sdf");
   w.LoadDesign(tmp.Path() + "designs/Iron Duke.sdf");
   ASSERT_TRUE(w.ShipGraphic);
-  const int32_t hull = w.ShipGraphic->ShipType;
+  const TShipType hull = w.ShipGraphic->ShipType;
   w.Design->ClearTurrets();
   for (char pos : {'A', 'B'}) {
     auto t = std::make_unique<TTurret>();

@@ -59,7 +59,7 @@ TEST_F(StockDesignsTest, CoverEveryShipTypeOfTheEra) {
     TGlobe4 globe;
     auto ship = LoadShipToMap(kProgram + "Designs/" + file, ClassName(file), &globe);
     ASSERT_TRUE(ship) << file;
-    types.insert(ship->ShipType);
+    types.insert(ShipTypeNumber(ship->ShipType));
     nations.insert(ship->Nation);
   }
   // BB, BC, B, CA, CL, AMC, DD, MS, TR, AV; the land target is no ship of the era.

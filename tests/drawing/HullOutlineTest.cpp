@@ -14,11 +14,13 @@
 
 namespace {
 
-enum : uint8_t { BB = 0, BC = 1, B = 2, CA = 3, CL = 4, AMC = 5, DD = 6, MS = 7, TR = 8, AV = 9, LT = 10 };
+constexpr TShipType BB = TShipType::BB, BC = TShipType::BC, B = TShipType::B, CA = TShipType::CA, CL = TShipType::CL,
+                    AMC = TShipType::AMC, DD = TShipType::DD, MS = TShipType::MS, TR = TShipType::TR,
+                    AV = TShipType::AV, LT = TShipType::LT;
 
 TEST(ShipLength, ByTypeAndDisplacement) {
   struct Case {
-    uint8_t type;
+    TShipType type;
     int32_t tons;
     int32_t length;
   } cases[] = {
@@ -30,7 +32,7 @@ TEST(ShipLength, ByTypeAndDisplacement) {
       {CL, 2999, 12},   {CL, 3000, 13},   {CL, 4500, 13},   {CL, 4501, 14},   {AMC, 3999, 14},  {AMC, 4000, 15},
       {TR, 5500, 15},   {AV, 5501, 16},   {DD, 499, 9},     {DD, 500, 10},    {DD, 1000, 10},   {DD, 1001, 11},
       {DD, 1400, 11},   {DD, 1401, 12},   {MS, 399, 5},     {MS, 400, 6},     {LT, 0, 15},      {LT, 90000, 15},
-      {11, 20000, 15},  {255, 1, 15},
+      {TShipType{11}, 20000, 15},  {TShipType{255}, 1, 15},
   };
   TGlobeObjectSource source;
   for (const Case& c : cases) {
@@ -47,7 +49,7 @@ int32_t Yards(long double yards) { return static_cast<int32_t>(std::llround(yard
 class Hull : public ::testing::Test {
  protected:
   void SetUp() override { ResetBattleEnvironment(); }
-  std::unique_ptr<TFightingShip> Ship(uint8_t type, int32_t tons) {
+  std::unique_ptr<TFightingShip> Ship(TShipType type, int32_t tons) {
     auto ship = std::make_unique<TFightingShip>(GetLayer("ShipLayer", globe).Objects());
     ship->ShipType = type;
     ship->Displacement = tons;
@@ -99,7 +101,7 @@ TEST_F(Hull, BattleshipHeadingNorthHasItsBowSternAndBeamWhereExpected) {
 
 TEST_F(Hull, RadiiScaleWithTheLengthClassAndTheSternOfLinersIsShorter) {
   struct Case {
-    uint8_t type;
+    TShipType type;
     int32_t tons, sightingLevel;
     bool lengthKnown;
     long double bow, stern, beam;  // yards

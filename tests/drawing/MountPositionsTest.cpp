@@ -12,7 +12,8 @@
 
 namespace {
 
-enum : uint8_t { BB = 0, BC = 1, B = 2, CA = 3, CL = 4, DD = 6 };
+constexpr TShipType BB = TShipType::BB, BC = TShipType::BC, B = TShipType::B, CA = TShipType::CA, CL = TShipType::CL,
+                    DD = TShipType::DD;
 
 enum Flags : unsigned {
   None = 0,
@@ -23,7 +24,7 @@ enum Flags : unsigned {
 };
 
 struct ShipOnMap {
-  explicit ShipOnMap(uint8_t type, unsigned flags = None, int32_t tons = 18000) : ship(source) {
+  explicit ShipOnMap(TShipType type, unsigned flags = None, int32_t tons = 18000) : ship(source) {
     ship.ShipType = type;
     ship.Displacement = tons;
     ship.NoSuperfiringTurret = flags & NoSuper;
@@ -37,7 +38,7 @@ struct ShipOnMap {
 
 TEST(MountOffset, ByLetterKindAndLayout) {
   struct Case {
-    uint8_t type;
+    TShipType type;
     unsigned flags;
     char letter;
     int32_t guns;
@@ -144,7 +145,7 @@ int32_t Yards(long double yards) { return static_cast<int32_t>(std::llround(yard
 
 TEST(MountLocation, ScalesByLengthClassAndTurnsWithTheCourse) {
   struct Case {
-    uint8_t type;
+    TShipType type;
     int32_t tons;
     unsigned flags;
     int32_t course;

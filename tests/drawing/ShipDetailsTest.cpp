@@ -19,7 +19,7 @@
 
 namespace {
 
-enum : uint8_t { BB = 0, BC = 1, CA = 3, CL = 4, LT = 10 };
+constexpr TShipType BB = TShipType::BB, BC = TShipType::BC, CA = TShipType::CA, CL = TShipType::CL, LT = TShipType::LT;
 
 const TCanvasPen SentinelPen{clRed, psDash, 5};
 const TCanvasBrush SentinelBrush{clYellow, bsClear};
@@ -35,7 +35,7 @@ class Details : public ::testing::Test {
     ship->T = 10;
   }
 
-  std::unique_ptr<TFightingShip> NewShip(uint8_t type, int32_t tons) {
+  std::unique_ptr<TFightingShip> NewShip(TShipType type, int32_t tons) {
     auto s = std::make_unique<TFightingShip>(GetLayer("ShipLayer", globe).Objects());
     s->ShipType = type;
     s->Displacement = tons;
@@ -199,7 +199,7 @@ TEST_F(Details, SecondaryLettersByMountsPerSide) {
 
 TEST_F(Details, SmallSecondariesOfCapitalShipsOnlyWhenShown) {
   struct Case {
-    uint8_t type;
+    TShipType type;
     int32_t calibre;
     bool showSec;
     bool drawn;

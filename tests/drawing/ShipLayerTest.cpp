@@ -195,7 +195,7 @@ TEST_F(ShipLayer, AnUnidentifiedShipIsShownGreyUnlessTheViewerMaySeeIt) {
     SCOPED_TRACE(std::string(c.name) + " at level " + std::to_string(c.sightingLevel));
     TGlobe4 map;
     TFightingShip ship(GetLayer("ShipLayer", map).Objects());
-    ship.ShipType = 0;
+    ship.ShipType = TShipType::BB;
     ship.Nation = 2;
     ship.SightingLevel = c.sightingLevel;
     ship.Side = c.side;

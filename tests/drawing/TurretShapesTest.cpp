@@ -82,7 +82,7 @@ TTurretShapePoints Expected(Column column, int calibre, int facing, const TMapPo
 }
 
 struct ShapeShip {
-  ShapeShip(uint8_t type, int32_t nation) : ship(source) {
+  ShapeShip(TShipType type, int32_t nation) : ship(source) {
     ship.ShipType = type;
     ship.Nation = nation;
   }
@@ -90,7 +90,7 @@ struct ShapeShip {
   TFightingShip ship;
 };
 
-enum : uint8_t { BB = 0, B = 2, CA = 3, CL = 4, DD = 6 };
+constexpr TShipType BB = TShipType::BB, B = TShipType::B, CA = TShipType::CA, CL = TShipType::CL, DD = TShipType::DD;
 
 TEST(TurretShape, UnitByCalibre) {
   const std::pair<int, int> units[] = {{2, 3}, {4, 4}, {6, 5}, {8, 7}, {12, 10}, {15, 12}, {18, 14}};
@@ -99,7 +99,7 @@ TEST(TurretShape, UnitByCalibre) {
 
 TEST(TurretShape, ShapeByGunsTypeNationCalibreAndArmour) {
   struct Case {
-    uint8_t type;
+    TShipType type;
     int32_t nation;
     int32_t guns;
     int32_t calibre;

@@ -84,7 +84,7 @@ TEST_F(HistoricalShipsTest, RealShipsBalanceWithinTenPerCent) {
     ScopedMessageRecorder messages;
     THullplan ship;
     ship.ClearSpecials();
-    ship.ShipType = s.type;
+    ship.ShipType = static_cast<TShipType>(s.type);
     ship.SetDisplacementAndSpeed(s.displacement, s.speed);
     const float* a = s.armour;
     ship.SetArmor(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);

@@ -216,7 +216,7 @@ TEST_F(DivisionReportTest, SmokeOrderNeedsALightLeaderRealismOrdersAndTheYear) {
       {6, 1914, 1, true, true, false},
   };
   for (const auto& c : cases) {
-    leader.ShipType = c.type;
+    leader.ShipType = static_cast<TShipType>(c.type);
     CurrentYear = c.year;
     Settings.RealismSetting = c.realism;
     battle.OrdersEnabled = c.orders;
