@@ -15,6 +15,12 @@ class TQtFileDialogService : public IFileDialogService {
   QWidget* parent_;
 };
 
+#include <string>
+
 class QFileDialog;
+class QString;
+// The path in the file system's bytes of a name the dialog shows; a name made of bytes that are
+// no UTF-8 is found again by what it shows.
+std::string PathFromDialogName(const QString& name);
 // Gives a QFileDialog the settings of the dialog (tests look at the result without showing it).
 void ConfigureFileDialog(QFileDialog& qdialog, const TOpenDialog& dialog);
