@@ -10,8 +10,11 @@
 
 #include <QFile>
 #include <QString>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "platform/CodePage.h"
 #include "platform/Exceptions.h"
@@ -56,6 +59,36 @@ mode_t ModeOf(const std::string& path) {
   return st.st_mode & 07777;
 }
 }  // namespace
+
+// Runs a copy of this test program from a folder named in Cyrillic: the copy writes what it
+// takes as its folder to the file the variable names.
+TEST(ProgramFolder, TheExecutablesFolderKeepsItsOwnBytes) {
+  if (const char* out = std::getenv("SD_WRITE_EXECUTABLE_FOLDER")) {
+    std::ofstream(out, std::ios::binary) << ExecutableFolder();
+    return;
+  }
+  TempFolder tmp;
+  const std::string folder = tmp.Path() + kShips + "/";
+  fs::create_directories(folder);
+  fs::copy_file("/proc/self/exe", folder + "program");
+  const std::string out = tmp.Path() + "folder.txt";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::setenv("SD_WRITE_EXECUTABLE_FOLDER", out.c_str(), 1);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    ::execl((folder + "program").c_str(), "program", "--gtest_filter=ProgramFolder.*", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::ostringstream written;
+  written << std::ifstream(out, std::ios::binary).rdbuf();
+  EXPECT_EQ(written.str(), folder);
+}
 
 TEST(FileNames, NamesInAnyScriptOrBytesAreFoundWithoutRegardToCase) {
   TempFolder tmp;
