@@ -6,7 +6,11 @@
 
 #include "DesignerFixture.h"
 #include "battle/FightShip.h"
+#include <QFileDialog>
+#include <QToolButton>
+
 #include "platform/OpenDialog.h"
+#include "platform/qt/QtFileDialogService.h"
 #include "platform/qt/QtText.h"
 
 namespace {
@@ -49,12 +53,20 @@ TEST_F(NonAsciiProgramFolder, EveryTableLoadsAndADesignNamedInCyrillicLoads) {
   w.bnLoadCust->click();
   ASSERT_EQ(dialogs.Shown.size(), 1u);
   EXPECT_EQ(dialogs.Shown[0].InitialDir, folder + "Custom Files");
+  QFileDialog shown;
+  ConfigureFileDialog(shown, dialogs.Shown[0]);
+  EXPECT_EQ(shown.directory().absolutePath(), QString::fromStdString(folder) + QStringLiteral("Custom Files"));
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{});
   EXPECT_EQ(w.Design->Displacement, 25000);
   EXPECT_EQ(w.cbType->Text(), "BB");
   // The class name is a text of the code page, which has no Cyrillic letters.
   EXPECT_EQ(w.edName->text(), QStringLiteral("???3"));
   EXPECT_TRUE(w.ShipGraphic) << "the drawn ship is read from the same file";
+
+  // A picture's file name becomes the picture name, a text of the code page.
+  dialogs.Answers.push_back(folder + "Custom Files/Gef\xC3\xB6n.jpg");
+  w.bnSelPic->click();
+  EXPECT_EQ(w.edPicName->text(), QStringLiteral(u"Gefön.jpg"));
 }
 
 TEST_F(NonAsciiProgramFolder, AClassNameBecomesTheFileNameInUtf8AndComesBack) {

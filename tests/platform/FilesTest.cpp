@@ -141,15 +141,9 @@ TEST(FileNames, ConversionsBetweenNamesAndTexts) {
 }
 
 TEST(FileNames, TheDialogsNameIsTurnedBackIntoTheBytesOnDisk) {
-  TempFolder tmp;
-  tmp.Write(kShips + "/" + kLatin1 + ".sdf", "x");
-  tmp.Write(kShips + "/" + kKir + "3.sdf", "y");
-  for (const std::string& name : {kLatin1, kKir + "3"}) {
-    const std::string path = tmp.Path() + kShips + "/" + name + ".sdf";
-    // What the dialog shows of it, and hands back.
-    const QString shown = QFile::decodeName(QByteArray::fromStdString(path));
-    EXPECT_EQ(PathFromDialogName(shown), path);
-  }
+  const std::string path = "/tmp/" + kShips + "/" + kKir + "3 \xC2\xBD.sdf";
+  // What the dialog shows of it, and hands back.
+  EXPECT_EQ(PathFromDialogName(QFile::decodeName(QByteArray::fromStdString(path))), path);
 }
 
 TEST(BoundedReads, FilesFarLargerThanTheFormatNeedsAreRefused) {

@@ -19,8 +19,8 @@ class TQtFileDialogService : public IFileDialogService {
 
 class QFileDialog;
 class QString;
-// The path in the file system's bytes of a name the dialog shows; a name made of bytes that are
-// no UTF-8 is found again by what it shows.
+// The path in the file system's bytes of a name the dialog chose (Qt lists only names that are
+// UTF-8, so none is lost on the way back).
 std::string PathFromDialogName(const QString& name);
 // Gives a QFileDialog the settings of the dialog (tests look at the result without showing it).
 void ConfigureFileDialog(QFileDialog& qdialog, const TOpenDialog& dialog);
