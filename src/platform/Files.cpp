@@ -159,11 +159,12 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-// Makes the folder's new entry last through a power cut, as fsync does for the data. A file
-// system that cannot sync a folder says so with EINVAL; that is no failure of the save.
+// Makes the folder's new entry last through a power cut, as fsync does for the data. Only a
+// failing sync fails the save: a folder that cannot be opened for it (no read permission), or a
+// file system that cannot sync folders (EINVAL), leaves the entry as the rename made it.
 bool SyncFolder(const std::string& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return true;
   const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
   ::close(fd);
   return ok;
