@@ -1,8 +1,5 @@
 #include "platform/qt/QtFileDialogService.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -29,34 +26,7 @@ void ConfigureFileDialog(QFileDialog& qdialog, const TOpenDialog& dialog) {
   if (!dialog.InitialDir.empty()) qdialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(dialog.InitialDir)));
 }
 
-std::string PathFromDialogName(const QString& name) {
-  const QByteArray direct = QFile::encodeName(name);
-  struct stat st;
-  if (::lstat(direct.constData(), &st) == 0) return direct.toStdString();
-  // A name whose bytes are no UTF-8 is shown with stand-in characters that do not encode back:
-  // each such component is found again as the entry of its folder that shows the same.
-  const QStringList parts = name.split(QLatin1Char('/'));
-  std::string path;
-  for (qsizetype k = 0; k < parts.size(); ++k) {
-    if (k > 0) path += '/';
-    const std::string encoded = QFile::encodeName(parts[k]).toStdString();
-    if (parts[k].isEmpty() || ::lstat((path + encoded).c_str(), &st) == 0) {
-      path += encoded;
-      continue;
-    }
-    std::string match = encoded;
-    if (DIR* d = ::opendir(path.empty() ? "." : path.c_str())) {
-      while (dirent* e = ::readdir(d))
-        if (QFile::decodeName(QByteArray(e->d_name)) == parts[k]) {
-          match = e->d_name;
-          break;
-        }
-      ::closedir(d);
-    }
-    path += match;
-  }
-  return path;
-}
+std::string PathFromDialogName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 bool TQtFileDialogService::Execute(TOpenDialog& dialog) {
   QFileDialog qdialog(parent_, QStringLiteral("Open"));
