@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/OpenDialog.h"
 
 class QWidget;
@@ -14,8 +16,6 @@ class TQtFileDialogService : public IFileDialogService {
  private:
   QWidget* parent_;
 };
-
-#include <string>
 
 class QFileDialog;
 class QString;
