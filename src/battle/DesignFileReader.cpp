@@ -5,6 +5,7 @@
 #include "battle/FightShip.h"
 #include "battle/Nations.h"
 #include "battle/ShipTypes.h"
+#include "platform/CodePage.h"
 #include "platform/Conversions.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
@@ -45,7 +46,8 @@ char TDesignFileReader::ReadPositionLetter(std::string_view section) const {
 }
 
 std::string ClassNameFromDesignPath(std::string_view path) {
-  std::string name = ExtractFileName(path);
+  // The class name is a text of the program; the file's name is the file system's.
+  std::string name = FileNameToText(ExtractFileName(path));
   if (name.size() >= 4 && SameText(std::string_view(name).substr(name.size() - 4), ".sdf"))
     name.erase(name.size() - 4);
   return name;

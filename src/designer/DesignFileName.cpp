@@ -30,7 +30,7 @@ std::string ClassFileNameProblem(const std::string& className) {
   if (!className.empty() && className.back() == '.') bad = true;
   if (IsReservedDeviceName(className)) bad = true;
   // The file name is "<class name>.sdf" in UTF-8, within the 255 bytes of a name.
-  if (Cp1252ToUtf8(className).size() + 4 > 255) bad = true;
+  if (TextToFileName(className).size() + 4 > 255) bad = true;
   if (!bad) return {};
   return "Class name cannot be used as a file name: it must not contain \\ / : * ? \" < > | or control characters, "
          "end in a dot, be a reserved device name such as CON, NUL or COM1, or be too long for a file name; "

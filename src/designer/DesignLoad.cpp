@@ -15,6 +15,7 @@
 #include "globe/MapControl.h"
 #include "globe/MapPoint.h"
 #include "globe/qt/GlobeWidget.h"
+#include "platform/CodePage.h"
 #include "platform/Conversions.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
@@ -41,16 +42,17 @@ void TfrmDesignMain::ChooseAndLoadDesign(const char* folder) {
 }
 
 void TfrmDesignMain::LoadDesign(const std::string& path) {
+  const TDesignFileReader file(path);
   Design->ClearTurrets();
   Design->ClearTorpedomount();
   ShowTurretList();
   ShowTorpedoMountList();
-  ReadDesign(path);
+  ReadDesign(file, path);
   UpdateWeights();
   LoadShipGraphic(path);
 }
 
-void TfrmDesignMain::ReadDesign(const std::string& path) {
+void TfrmDesignMain::ReadDesign(const TDesignFileReader& file, const std::string& path) {
   // Setting a value would run its control's change handler and recalculate half-read designs;
   // the load recalculates once, after reading.
   std::vector<std::unique_ptr<QSignalBlocker>> blocked;
@@ -62,7 +64,6 @@ void TfrmDesignMain::ReadDesign(const std::string& path) {
            cbClosed, cbClosed2, cbClosed3, cbClosed4})
     blocked.push_back(std::make_unique<QSignalBlocker>(control));
 
-  const TDesignFileReader file(path);
   cbType->SetItemIndex(-1);
   const std::string className = ClassNameFromDesignPath(path);
   edName->setText(ToQString(className));
@@ -206,5 +207,6 @@ void TfrmDesignMain::bnSeeShipClick() {
 void TfrmDesignMain::bnSelPicClick() {
   OpenDialog2.InitialDir = ProgramFolder + "Custom Files";
   if (!OpenDialog2.Execute()) return;
-  edPicName->setText(ToQString(ExtractFileName(OpenDialog2.FileName)));
+  // The picture's file name becomes a text of the design.
+  edPicName->setText(ToQString(FileNameToText(ExtractFileName(OpenDialog2.FileName))));
 }

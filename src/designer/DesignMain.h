@@ -20,6 +20,7 @@ class QTreeWidget;
 class QWidget;
 class GlobeWidget;
 class TComboBox;
+class TDesignFileReader;
 class TFightingShip;
 class TDateTimePicker;
 class TGlobe4;
@@ -71,10 +72,12 @@ class TfrmDesignMain : public QMainWindow {
   void StoreOutlineLineFlags();
   void bnLoadClick();
   void bnLoadCustClick();
-  // Loads the design file (a full path) into the window, the design and a new drawn ship.
+  // Loads the design file (a full path) into the window, the design and a new drawn ship. The
+  // file is read before anything is cleared, so a file that cannot be read changes nothing.
   void LoadDesign(const std::string& path);
-  // Puts the file's values into the controls and the design's turret and mount lists.
-  void ReadDesign(const std::string& path);
+  // Puts the file's values into the controls and the design's turret and mount lists; the
+  // class name comes from the file's name in `path`.
+  void ReadDesign(const TDesignFileReader& file, const std::string& path);
   // Replaces the drawn ship by one built from the file.
   void LoadShipGraphic(const std::string& path);
   void bnRefreshGraphicsClick();

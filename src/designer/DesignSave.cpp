@@ -169,11 +169,12 @@ void TfrmDesignMain::bnSaveClick() {
   StoreOutlineLineFlags();
 
   const std::string folder = ProgramFolder + "Custom Files/";
-  std::string path = folder + className + ".sdf";
+  // The class name is Windows-1252 text; the path is in the file system's bytes.
+  std::string path = folder + TextToFileName(className) + ".sdf";
   if (FileExists(path)) {
     // A file whose name differs only in case is the same design: it is the one asked about and
     // replaced, under its own name.
-    if (const auto disk = ResolvePath(path)) path = folder + ExtractFileName(Utf8ToCp1252(*disk));
+    if (const auto disk = ResolvePath(path)) path = folder + ExtractFileName(*disk);
     if (MessageDlg("Class exists!\rFile: " + path + "\r Overwrite?", TMsgDlgType::mtWarning, mbOK | mbCancel) !=
         TModalResult::mrOk)
       return;

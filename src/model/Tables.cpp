@@ -27,16 +27,24 @@ const TOrdnanceRecord& TOrdnanceTable::ForCalibre(int calibre) const {
   return Entry(calibre > MaxCalibre ? MaxCalibre : calibre);
 }
 
-void SplitString(std::string_view delimiter, std::string_view line, TStringList& fields) {
+void SplitString(std::string_view delimiter, std::string_view line, TStringList& fields, int maxFields) {
   std::string_view rest = line;
+  int taken = 0;
   if (!delimiter.empty()) {
     for (size_t at = rest.find(delimiter); at != std::string_view::npos; at = rest.find(delimiter)) {
+      if (taken++ == maxFields) return;
       fields.Add(Trim(rest.substr(0, at)));
       rest = rest.substr(at + delimiter.size());
     }
   }
-  if (!Trim(rest).empty()) fields.Add(std::string(rest));
+  if (taken != maxFields && !Trim(rest).empty()) fields.Add(std::string(rest));
 }
+
+namespace {
+// Fields read of a line: the tons and 16 to 35 knots; the ordnance line's first eight.
+constexpr int SpeedFields = 1 + TSpeedHPTable::LastSpeed - 15;
+constexpr int OrdnanceFields = 8;
+}  // namespace
 
 void LoadSpeedHPTable(const std::string& folder) {
   TStringList lines, fields;
@@ -46,7 +54,7 @@ void LoadSpeedHPTable(const std::string& folder) {
   for (int i = 1; i < lines.Count() && TSpeedHPTable::FirstRow + i - 1 <= TSpeedHPTable::LastRow; ++i) {
     const int row = TSpeedHPTable::FirstRow + i - 1;
     fields.Clear();
-    SplitString("\t", lines[i], fields);
+    SplitString("\t", lines[i], fields, SpeedFields);
     for (int j = 1; j < fields.Count() && 15 + j <= TSpeedHPTable::LastSpeed; ++j)
       SpeedHPTable.At(row, 15 + j) = CellValue(fields[j]);
   }
@@ -57,7 +65,7 @@ void LoadOrdnanceTable(const std::string& folder) {
   lines.LoadFromFile(folder + "OrdnanceTable.dat");
   for (int i = 1; i < lines.Count(); ++i) {
     fields.Clear();
-    SplitString("\t", lines[i], fields);
+    SplitString("\t", lines[i], fields, OrdnanceFields);
     const int32_t calibre = CellValue(fields[0]);
     // A calibre the table has no entry for: the line is skipped.
     if (calibre < 0 || calibre > TOrdnanceTable::MaxCalibre) continue;

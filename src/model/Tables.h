@@ -48,8 +48,10 @@ extern TSpeedHPTable SpeedHPTable;
 extern TOrdnanceTable OrdnanceTable;
 
 // Appends the fields of `line` split at `delimiter`: every field before a delimiter trimmed (even
-// when empty), the rest appended untrimmed unless it is blank.
-void SplitString(std::string_view delimiter, std::string_view line, TStringList& fields);
+// when empty), the rest appended untrimmed unless it is blank. With maxFields >= 0 it stops after
+// that many fields, which are the first ones of the whole split: a loader that reads a few fields
+// of a line takes no memory for the others, however many the line holds.
+void SplitString(std::string_view delimiter, std::string_view line, TStringList& fields, int maxFields = -1);
 
 // `folder` ends with a separator. Failures (a missing file, an ordnance line with too few fields)
 // are not caught here; what was stored before stays.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/Conversions.h"
+
 namespace {
 // Unicode code points of bytes 0x80 to 0x9F.
 constexpr char32_t kHigh[32] = {
@@ -44,53 +46,99 @@ std::string Cp1252ToUtf8(std::string_view text) {
   return out;
 }
 
+namespace {
+// The length of the well-formed UTF-8 sequence at `at` (shortest form, no surrogates, at most
+// U+10FFFF) with its character in *cp; 0 when there is none.
+size_t Utf8SequenceAt(std::string_view s, size_t at, char32_t* cp) {
+  const unsigned char c = static_cast<unsigned char>(s[at]);
+  size_t len;
+  char32_t value;
+  char32_t least;
+  if (c < 0x80) {
+    *cp = c;
+    return 1;
+  } else if ((c & 0xE0) == 0xC0) {
+    len = 2, value = c & 0x1F, least = 0x80;
+  } else if ((c & 0xF0) == 0xE0) {
+    len = 3, value = c & 0x0F, least = 0x800;
+  } else if ((c & 0xF8) == 0xF0) {
+    len = 4, value = c & 0x07, least = 0x10000;
+  } else {
+    return 0;
+  }
+  if (at + len > s.size()) return 0;
+  for (size_t k = 1; k < len; ++k) {
+    const unsigned char cc = static_cast<unsigned char>(s[at + k]);
+    if ((cc & 0xC0) != 0x80) return 0;
+    value = (value << 6) | (cc & 0x3F);
+  }
+  if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+  *cp = value;
+  return len;
+}
+}  // namespace
+
 std::string Utf8ToCp1252(std::string_view s, bool* lossless) {
   std::string out;
   out.reserve(s.size());
   bool ok = true;
   size_t i = 0;
   while (i < s.size()) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    char32_t cp;
-    size_t len;
-    if (c < 0x80) {
-      cp = c;
-      len = 1;
-    } else if ((c & 0xE0) == 0xC0) {
-      cp = c & 0x1F;
-      len = 2;
-    } else if ((c & 0xF0) == 0xE0) {
-      cp = c & 0x0F;
-      len = 3;
-    } else if ((c & 0xF8) == 0xF0) {
-      cp = c & 0x07;
-      len = 4;
-    } else {
-      out += '?';
-      ok = false;
-      ++i;
-      continue;
-    }
-    if (i + len > s.size()) {
-      out += '?';
-      ok = false;
-      break;
-    }
-    bool valid = true;
-    for (size_t k = 1; k < len; ++k) {
-      const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) valid = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    const int b = valid ? FromUnicode(cp) : -1;
+    char32_t cp = 0;
+    const size_t len = Utf8SequenceAt(s, i, &cp);
+    const int b = len ? FromUnicode(cp) : -1;
     if (b < 0) {
       out += '?';
       ok = false;
     } else {
       out += static_cast<char>(b);
     }
-    i += valid ? len : 1;
+    i += len ? len : 1;
   }
   if (lossless) *lossless = ok;
   return out;
+}
+
+char32_t NextFileNameChar(std::string_view name, size_t& at) {
+  char32_t cp = 0;
+  const size_t len = Utf8SequenceAt(name, at, &cp);
+  if (len) {
+    at += len;
+    return cp;
+  }
+  return ToUnicode(static_cast<unsigned char>(name[at++]));
+}
+
+std::string FileNameToText(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (size_t i = 0; i < name.size();) {
+    const int b = FromUnicode(NextFileNameChar(name, i));
+    out += b < 0 ? '?' : static_cast<char>(b);
+  }
+  return out;
+}
+
+std::string DisplayTextToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() * 2);
+  for (size_t i = 0; i < text.size();) AppendUtf8(out, NextFileNameChar(text, i));
+  return out;
+}
+
+namespace {
+char32_t FoldFileNameChar(char32_t cp) {
+  if (const int b = FromUnicode(cp); b >= 0) return ToUnicode(FoldCase(static_cast<unsigned char>(b)));
+  if (cp >= 0x0391 && cp <= 0x03AB && cp != 0x03A2) return cp + 0x20;  // Greek capitals
+  if (cp >= 0x0410 && cp <= 0x042F) return cp + 0x20;                  // Cyrillic А..Я
+  if (cp >= 0x0400 && cp <= 0x040F) return cp + 0x50;                  // Cyrillic Ѐ..Џ
+  return cp;
+}
+}  // namespace
+
+bool SameFileName(std::string_view a, std::string_view b) {
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size())
+    if (FoldFileNameChar(NextFileNameChar(a, i)) != FoldFileNameChar(NextFileNameChar(b, j))) return false;
+  return i == a.size() && j == b.size();
 }

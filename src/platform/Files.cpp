@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/CodePage.h"
-#include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 
 std::string ProgramFolder;
@@ -19,9 +18,8 @@ std::string ExecutableFolder() {
   std::vector<char> buf(4096);
   const ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
   if (n <= 0) return "./";
-  std::string exe(buf.data(), static_cast<size_t>(n));
-  // The program folder is a Windows-1252 text inside the program.
-  return Utf8ToCp1252(ExtractFilePath(exe));
+  // Kept in the file system's bytes: a folder named in any script must still be found.
+  return ExtractFilePath(std::string_view(buf.data(), static_cast<size_t>(n)));
 }
 
 namespace {
@@ -42,26 +40,21 @@ bool Exists(const std::string& p) {
   return ::stat(p.c_str(), &st) == 0;
 }
 
-// Finds `name` (Windows-1252) inside the disk folder `dir`.
+// Finds `name` inside the disk folder `dir`: the entry of that very name, else the first in byte
+// order that matches without regard to case. Every entry counts, whatever bytes name it.
 std::optional<std::string> MatchInFolder(const std::string& dir, const std::string& name) {
-  const std::string diskName = Cp1252ToUtf8(name);
-  const std::string exact = dir + diskName;
-  if (name != "." && name != ".." && Exists(exact)) return diskName;
-  if (name == "." || name == "..") return Exists(exact) ? std::optional<std::string>(diskName) : std::nullopt;
+  if (Exists(dir + name)) return name;
+  if (name == "." || name == "..") return std::nullopt;
   DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
   if (!d) return std::nullopt;
-  std::vector<std::string> matches;
+  std::optional<std::string> found;
   while (dirent* e = ::readdir(d)) {
-    const std::string entry = e->d_name;
+    const std::string_view entry = e->d_name;
     if (entry == "." || entry == "..") continue;
-    bool lossless = true;
-    const std::string asText = Utf8ToCp1252(entry, &lossless);
-    if (lossless && SameText(asText, name)) matches.push_back(entry);
+    if (SameFileName(entry, name) && (!found || entry < *found)) found = std::string(entry);
   }
   ::closedir(d);
-  if (matches.empty()) return std::nullopt;
-  std::sort(matches.begin(), matches.end());
-  return matches.front();
+  return found;
 }
 
 std::optional<std::string> ResolveComponents(std::string_view path, size_t count) {
@@ -96,7 +89,7 @@ std::optional<std::string> ResolvePathForWrite(std::string_view path) {
   }
   struct stat st;
   if (!folder.empty() && (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))) return std::nullopt;
-  return folder + Cp1252ToUtf8(parts.back());
+  return folder + parts.back();
 }
 
 bool FileExists(std::string_view path) {
@@ -121,13 +114,24 @@ std::string ExtractFilePath(std::string_view path) {
   return i == std::string_view::npos ? std::string() : std::string(path.substr(0, i + 1));
 }
 
-std::string ReadFileBytes(std::string_view path) {
+std::string ReadFileBytes(std::string_view path, size_t maxBytes) {
   auto disk = ResolvePath(path);
-  struct stat st;
-  if (!disk || ::stat(disk->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw EFOpenError(std::string(path));
-  const int fd = ::open(disk->c_str(), O_RDONLY | O_CLOEXEC);
+  if (!disk) throw EFOpenError(std::string(path));
+  // Not blocking: a FIFO would wait for a writer. What was opened is checked, not the name.
+  const int fd = ::open(disk->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) throw EFOpenError(std::string(path));
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw EFOpenError(std::string(path));
+  }
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    ::close(fd);
+    throw EFileTooLarge(std::string(path));
+  }
+  // The size may grow while reading: no more than maxBytes is ever taken.
   std::string data;
+  data.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);
@@ -137,17 +141,47 @@ std::string ReadFileBytes(std::string_view path) {
       throw EFOpenError(std::string(path));
     }
     if (n == 0) break;
+    if (data.size() + static_cast<size_t>(n) > maxBytes) {
+      ::close(fd);
+      throw EFileTooLarge(std::string(path));
+    }
     data.append(buf, static_cast<size_t>(n));
   }
   ::close(fd);
   return data;
 }
 
+namespace {
+// The mode a new file gets: everyone may read and write it, less what the umask takes away.
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// Makes the folder's new entry last through a power cut, as fsync does for the data. Only a
+// failing sync fails the save: a folder that cannot be opened for it (no read permission), or a
+// file system that cannot sync folders (EINVAL), leaves the entry as the rename made it.
+bool SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;
+  const bool ok = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return ok;
+}
+}  // namespace
+
 void WriteFileBytesSafely(std::string_view path, std::string_view bytes) {
   auto target = ResolvePathForWrite(path);
   if (!target) throw EFCreateError(std::string(path));
   struct stat st;
-  if (::stat(target->c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw EFCreateError(std::string(path));
+  const bool replacing = ::stat(target->c_str(), &st) == 0;
+  if (replacing && !S_ISREG(st.st_mode)) throw EFCreateError(std::string(path));
+  // The rename would replace a read-only file, which the folder allows: the file's own mode
+  // decides, for root too (the platform's write refuses a read-only file whoever runs it).
+  if (replacing && ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0))
+    throw EFCreateError(std::string(path));
+  const mode_t mode = replacing ? (st.st_mode & 07777) : NewFileMode();
   // A short temporary name in the target's folder, so any name the folder accepts can be saved.
   std::string temp = ExtractFilePath(*target) + ".save-XXXXXX";
   std::vector<char> tmpl(temp.begin(), temp.end());
@@ -163,13 +197,13 @@ void WriteFileBytesSafely(std::string_view path, std::string_view bytes) {
     if (n <= 0) ok = false;
     else done += static_cast<size_t>(n);
   }
+  if (ok && ::fchmod(fd, mode) != 0) ok = false;
   if (ok && ::fsync(fd) != 0) ok = false;
-  // A file that replaces another keeps its permissions; a new one gets the usual 0644.
-  if (ok) ::fchmod(fd, ::stat(target->c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
   if (::close(fd) != 0) ok = false;
   if (ok && ::rename(temp.c_str(), target->c_str()) != 0) ok = false;
   if (!ok) {
     ::unlink(temp.c_str());
     throw EFCreateError(std::string(path));
   }
+  if (!SyncFolder(ExtractFilePath(*target))) throw EFCreateError(std::string(path));
 }

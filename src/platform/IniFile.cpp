@@ -28,6 +28,8 @@ TIniFile::TIniFile(std::string_view path) : fileName_(path) {
   std::string text;
   try {
     text = ReadFileBytes(path);
+  } catch (const EFileTooLarge&) {
+    throw;  // no initialisation file is that large: refused, not read as all defaults
   } catch (const Exception&) {
     return;  // no file: every key reads as its default
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Read-only initialisation file of sections and keys (the Preferences file, design files).
 // The file is parsed once when the reader is made; a missing or unreadable file is no failure,
-// every key then gives its default.
+// every key then gives its default. A file far larger than any such file (EFileTooLarge) is
+// refused: the reader is not made.
 #include <cstdint>
 #include <string>
 #include <string_view>

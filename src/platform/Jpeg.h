@@ -25,6 +25,12 @@ class EJPEGError : public Exception {
 // Largest picture accepted: larger sides or areas are refused before any pixel is allocated.
 inline constexpr int32_t MaxJPEGSide = 16384;
 inline constexpr int64_t MaxJPEGPixels = 40'000'000;
+// Most scans of a progressive picture: real ones have a dozen or so; a crafted file can hold tens
+// of thousands, each of which costs a pass over the whole picture. More count as damaged.
+inline constexpr int MaxJPEGScans = 300;
+// Most work per picture, as its scans times its pixels (a largest picture may have 25 scans, about
+// a second and a half of decoding), so a large picture with many scans is refused too.
+inline constexpr int64_t MaxJPEGScanPixels = 25 * MaxJPEGPixels;
 
 // The platform's JPEG picture class: holds the compressed data; decoding happens when the
 // picture is drawn or assigned to a bitmap.

@@ -32,6 +32,17 @@ void EmitMessage(j_common_ptr cinfo, int level) {
 
 void OutputMessage(j_common_ptr) {}  // nothing goes to stderr
 
+// Called while the scans are read: more scans than a real picture has, or more work than the
+// largest real picture needs, is a damaged progression.
+void CountScans(j_common_ptr common) {
+  auto* cinfo = reinterpret_cast<j_decompress_ptr>(common);
+  const int64_t pixels = static_cast<int64_t>(cinfo->image_width) * cinfo->image_height;
+  if (cinfo->input_scan_number > MaxJPEGScans || cinfo->input_scan_number * pixels > MaxJPEGScanPixels) {
+    common->err->msg_code = JERR_BAD_PROGRESSION;
+    ErrorExit(common);
+  }
+}
+
 enum class TResult { Ok, Failed, TooLarge, NoMemory };
 
 // Only plain data lives in this frame, so the jump skips no destructor. `out` belongs to the
@@ -39,6 +50,8 @@ enum class TResult { Ok, Failed, TooLarge, NoMemory };
 TResult DecodeInto(const unsigned char* data, unsigned long size, TBitmap& out, int& code) {
   jpeg_decompress_struct cinfo;
   TErrorManager err;
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = CountScans;
   cinfo.err = jpeg_std_error(&err.pub);
   err.pub.error_exit = ErrorExit;
   err.pub.emit_message = EmitMessage;
@@ -50,6 +63,7 @@ TResult DecodeInto(const unsigned char* data, unsigned long size, TBitmap& out, 
     return TResult::Failed;
   }
   jpeg_create_decompress(&cinfo);
+  cinfo.progress = &progress;
   jpeg_mem_src(&cinfo, data, size);
   jpeg_read_header(&cinfo, TRUE);
   if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > MaxJPEGSide ||

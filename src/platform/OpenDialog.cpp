@@ -1,6 +1,5 @@
 #include "platform/OpenDialog.h"
 
-#include "platform/CodePage.h"
 #include "platform/Files.h"
 
 namespace {
@@ -24,7 +23,7 @@ bool TOpenDialog::Execute() {
   // The folder as it is named on disk, so a dialog asked for "Custom Files" opens in
   // "custom files" too; a missing folder is handed on as given.
   if (!InitialDir.empty()) {
-    if (const auto disk = ResolvePath(InitialDir); disk && DirectoryExists(InitialDir)) InitialDir = Utf8ToCp1252(*disk);
+    if (const auto disk = ResolvePath(InitialDir); disk && DirectoryExists(InitialDir)) InitialDir = *disk;
   }
   if (!service) return false;
   return service->Execute(*this);

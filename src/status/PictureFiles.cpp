@@ -45,7 +45,8 @@ QImage BitmapToImage(const TBitmap& bitmap) {
 
 QImage LoadPictureFile(const std::string& path) {
   const std::string ext = Extension(path);
-  if (SameText(ext, ".jpg") || SameText(ext, ".jpeg")) return BitmapToImage(DecodeJPEG(ReadFileBytes(path)));
-  if (SameText(ext, ".bmp")) return LoadBitmap(ReadFileBytes(path));
+  if (SameText(ext, ".jpg") || SameText(ext, ".jpeg"))
+    return BitmapToImage(DecodeJPEG(ReadFileBytes(path, MaxPictureFileBytes)));
+  if (SameText(ext, ".bmp")) return LoadBitmap(ReadFileBytes(path, MaxPictureFileBytes));
   throw Exception("Unknown picture file extension (" + ext + ")");
 }

@@ -27,6 +27,7 @@
 #include "globe/Angles.h"
 #include "globe/Globe.h"
 #include "globe/qt/GlobeWidget.h"
+#include "platform/CodePage.h"
 #include "platform/Conversions.h"
 #include "platform/Files.h"
 #include "platform/FloatFormat.h"
@@ -430,7 +431,7 @@ void TdlgShipStatus::LoadFlag() {
   try {
     const TNation* nation = NationOf(*Ship);
     if (nation == nullptr || !IsPlainFileName(nation->FlagFileName)) return;
-    const std::string path = GetCustomFileName(ProgramFolder + "Flags/" + nation->FlagFileName);
+    const std::string path = GetCustomFileName(ProgramFolder + "Flags/" + TextToFileName(nation->FlagFileName));
     if (!FileExists(path)) return;
     imgNation->setPixmap(QPixmap::fromImage(LoadPictureFile(path)));
   } catch (...) {
@@ -441,7 +442,7 @@ void TdlgShipStatus::LoadFlag() {
 void TdlgShipStatus::ShowPicture() {
   const std::string& name = Ship->PictureName;
   if (IsPlainFileName(name)) {
-    const std::string path = ProgramFolder + "Custom Files/" + name;
+    const std::string path = ProgramFolder + "Custom Files/" + TextToFileName(name);
     if (FileExists(path)) {
       // A damaged file stops the card with its failure.
       Image1->setPixmap(QPixmap::fromImage(LoadPictureFile(path)));
@@ -461,7 +462,7 @@ void TdlgShipStatus::LoadDisplayShip(bool CopyTurretState) {
   DisplayShip.reset();
   aDisplayGlobe->ForgetShownMessages();
   TGlobe4& globe = aDisplayGlobe->Globe();
-  const std::string file = GetCustomFileName(ProgramFolder + "Designs/" + Ship->ShipClassName + ".sdf");
+  const std::string file = GetCustomFileName(ProgramFolder + "Designs/" + TextToFileName(Ship->ShipClassName) + ".sdf");
   DisplayShip = LoadShipToMap(file, Ship->Name, &globe);
   if (!DisplayShip) {
     ShowMessage("Could not load ship!");

@@ -16,6 +16,7 @@
 #include "designer/DesignFileName.h"
 #include "globe/Globe.h"
 #include "globe/MapPoint.h"
+#include "platform/CodePage.h"
 #include "platform/OpenDialog.h"
 #include "platform/StringList.h"
 #include "platform/qt/QtFileDialogService.h"
@@ -82,8 +83,11 @@ class SaveLoadTest : public DesignerWindowTest {
   }
   TfrmDesignMain& OpenHere() { return Open(tmp.Path()); }
   // The path the save builds for a class name.
-  std::string SavePath(const std::string& name) const { return tmp.Path() + "Custom Files/" + name + ".sdf"; }
-  std::string OnDisk(const std::string& name) const { return tmp.Path() + "custom files/" + name + ".sdf"; }
+  // Paths are in the file system's bytes: the class name's letters in UTF-8.
+  std::string SavePath(const std::string& name) const {
+    return tmp.Path() + "Custom Files/" + Cp1252ToUtf8(name) + ".sdf";
+  }
+  std::string OnDisk(const std::string& name) const { return tmp.Path() + "custom files/" + Cp1252ToUtf8(name) + ".sdf"; }
   void CopyFixture(const std::string& name, const std::string& to) const {
     tmp.Write(to, ReadFileBytes(SD_FIXTURES "/designer/" + name));
   }

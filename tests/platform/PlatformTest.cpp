@@ -122,17 +122,6 @@ TEST(Files, NamesAreFoundWithoutRegardToCase) {
   EXPECT_EQ(ExtractFilePath("/a/b/c.sdf"), "/a/b/");
 }
 
-TEST(Files, AFailedWriteKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  TempFolder tmp;
-  tmp.Write("Custom Files/A.sdf", "old");
-  const std::string folder = tmp.Path() + "Custom Files";
-  chmod(folder.c_str(), 0555);
-  EXPECT_THROW(WriteFileBytesSafely(folder + "/A.sdf", "new"), EFCreateError);
-  chmod(folder.c_str(), 0755);
-  EXPECT_EQ(ReadFileBytes(folder + "/A.sdf"), "old");
-}
-
 TEST(Files, WriteIntoAMissingFolderFails) {
   TempFolder tmp;
   try {

@@ -1,6 +1,7 @@
 #include "platform/qt/QtFileDialogService.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QStringList>
 
@@ -21,8 +22,11 @@ void ConfigureFileDialog(QFileDialog& qdialog, const TOpenDialog& dialog) {
   }
   if (!filters.isEmpty()) qdialog.setNameFilters(filters);
   if (!dialog.DefaultExt.empty()) qdialog.setDefaultSuffix(ToQString(dialog.DefaultExt));
-  if (!dialog.InitialDir.empty()) qdialog.setDirectory(ToQString(dialog.InitialDir));
+  // The folder is a path in the file system's bytes, not a text of the program.
+  if (!dialog.InitialDir.empty()) qdialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(dialog.InitialDir)));
 }
+
+std::string PathFromDialogName(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 bool TQtFileDialogService::Execute(TOpenDialog& dialog) {
   QFileDialog qdialog(parent_, QStringLiteral("Open"));
@@ -30,6 +34,6 @@ bool TQtFileDialogService::Execute(TOpenDialog& dialog) {
   if (qdialog.exec() != QDialog::Accepted) return false;
   const QStringList chosen = qdialog.selectedFiles();
   if (chosen.isEmpty()) return false;
-  dialog.FileName = FromQString(QDir::fromNativeSeparators(chosen.first()));
+  dialog.FileName = PathFromDialogName(QDir::fromNativeSeparators(chosen.first()));
   return true;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/OpenDialog.h"
 
 class QWidget;
@@ -16,5 +18,9 @@ class TQtFileDialogService : public IFileDialogService {
 };
 
 class QFileDialog;
+class QString;
+// The path in the file system's bytes of a name the dialog chose (Qt lists only names that are
+// UTF-8, so none is lost on the way back).
+std::string PathFromDialogName(const QString& name);
 // Gives a QFileDialog the settings of the dialog (tests look at the result without showing it).
 void ConfigureFileDialog(QFileDialog& qdialog, const TOpenDialog& dialog);

@@ -9,7 +9,8 @@ std::string FromQString(const QString& text, bool* lossless) {
 }
 
 QString ToDisplayText(const std::string& text) {
-  QString s = ToQString(text);
+  // Paths inside a message are the file system's bytes: shown as the names they are.
+  QString s = QString::fromUtf8(DisplayTextToUtf8(text));
   s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return s;
