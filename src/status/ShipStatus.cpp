@@ -73,8 +73,13 @@ QLabel* Label(QWidget* parent, const char* name, const char* text, int x, int y,
   return label;
 }
 
-QLabel* Centred(QWidget* parent, const char* name, const char* text, int y, int h, const QFont& font) {
-  QLabel* label = Label(parent, name, text, 0, y, FormWidth, h);
+// A header line centred on the card, as wide as the flag and the gun and armour columns leave it;
+// a name too long for it is cut short, whole in the tooltip.
+QLabel* Centred(QWidget* parent, const char* name, const char* text, int y, int h, int w, const QFont& font) {
+  auto* label = Named(new TElidingLabel(parent), name);
+  label->setText(QString::fromLatin1(text));
+  label->setTextFormat(Qt::PlainText);
+  label->setGeometry((FormWidth - w) / 2, y, w, h);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   label->setFont(font);
   return label;
@@ -163,10 +168,10 @@ void TdlgShipStatus::CreateControls() {
   imgNation = Named(new QLabel(this), "imgNation");
   imgNation->setGeometry(6, 6, 60, 40);
   imgNation->setScaledContents(true);
-  lbShipType = Centred(this, "lbShipType", "BRITISH BATTLE-CRUISER", 4, 22, Font(AntiquaFamilies, 16));
-  lbShipname = Centred(this, "lbShipname", "", 26, 26, Font(ArialFamilies, 19, true));
-  lbClass = Centred(this, "lbClass", "", 54, 17, font());
-  lbDisplacement = Centred(this, "lbDisplacement", "", 71, 17, font());
+  lbShipType = Centred(this, "lbShipType", "BRITISH BATTLE-CRUISER", 4, 22, 766, Font(AntiquaFamilies, 16));
+  lbShipname = Centred(this, "lbShipname", "", 26, 26, 766, Font(ArialFamilies, 19, true));
+  lbClass = Centred(this, "lbClass", "", 54, 17, 394, font());
+  lbDisplacement = Centred(this, "lbDisplacement", "", 71, 17, 394, font());
   lbFloatPoints = Label(this, "lbFloatPoints", "", 300, 90, 100);
   lbFloatPoints->hide();
 

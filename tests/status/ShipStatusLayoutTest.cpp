@@ -98,6 +98,24 @@ TEST_F(ShipStatusLayoutTest, ATargetClassTooLongForItsBoxIsCutShortWithTheWholeT
     EXPECT_LE(box->fontMetrics().horizontalAdvance(shown), box->contentsRect().width());
     EXPECT_EQ(box->ToolTipText().toStdString(), whole);
   }
+  // The name lines of the header likewise, for a class named as long as a file name allows.
+  ship->Name = longClass;
+  ship->EnemyClassName = longClass;
+  dialog.FillCard(ship.get(), 0);
+  for (const QLabel* line : {dialog.lbShipname, dialog.lbClass}) {
+    const auto* header = qobject_cast<const TElidingLabel*>(line);
+    ASSERT_TRUE(header) << line->objectName().toStdString();
+    EXPECT_TRUE(header->ShownText().endsWith(QChar(0x2026)));
+    EXPECT_LE(header->fontMetrics().horizontalAdvance(header->ShownText()), header->width());
+    EXPECT_EQ(header->ToolTipText(), header->text());
+  }
+  EXPECT_EQ(dialog.lbClass->text().toStdString(), longClass + " CLASS");
+  // Cut short where the flag and the gun and armour columns begin, not over them.
+  for (const QLabel* line : {dialog.lbShipType, dialog.lbShipname, dialog.lbClass, dialog.lbDisplacement})
+    for (const QWidget* beside : std::initializer_list<const QWidget*>{dialog.imgNation, dialog.Label40, dialog.lbMainGuns,
+                                                                      dialog.Label42, dialog.lbBelt})
+      EXPECT_FALSE(line->geometry().intersects(beside->geometry()))
+          << line->objectName().toStdString() << " over " << beside->objectName().toStdString();
   // A text that fits is shown whole and keeps the box's own hint.
   EXPECT_EQ(dialog.stSpeed->ShownText(), dialog.stSpeed->text());
   EXPECT_EQ(dialog.stSpeed->ToolTipText(), QStringLiteral("Current max speed/Original max speed"));
