@@ -264,7 +264,7 @@ void TdlgShipStatus::CreateControls() {
   tcSmallguns->setGeometry(380, 396, 224, 24);
   auto smallGroup = [this](const char* name, const char* title) {
     auto* group = Named(new QGroupBox(QString::fromLatin1(title), this), name);
-    group->setGeometry(380, 420, 224, 256);
+    group->setGeometry(380, 420, 222, 256);
     return group;
   };
   gbSecondary = smallGroup("gbSecondary", "Secondary guns");
@@ -291,7 +291,7 @@ void TdlgShipStatus::CreateControls() {
   // Beside the two target rows, outside the tabs.
   auto chanceBox = [this](const char* name, int y) {
     auto* box = Named(new TStaticText(this), name);
-    box->setGeometry(606, y, 50, 19);
+    box->setGeometry(603, y, 54, 19);
     box->setToolTip(QStringLiteral("Hit chance (click for details)"));
     return box;
   };

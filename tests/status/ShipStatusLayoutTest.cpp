@@ -80,6 +80,12 @@ TEST_F(ShipStatusLayoutTest, TheLongestTextsOfBothGunTabsFit) {
     }
   }
   EXPECT_EQ(dialog.lbRudder->text().toStdString(), "Rudder jammed center");
+  // A battery that hit with every round it fired.
+  for (TStaticText* box : {dialog.stHP, dialog.stHitChance, dialog.stSecHitPercentage, dialog.stTerHitPercentage,
+                           dialog.stTSHitChancePort, dialog.stTSHitChanceStbd}) {
+    box->SetCaption(" 100.00");
+    EXPECT_LE(box->sizeHint().width(), box->width()) << box->objectName().toStdString();
+  }
 }
 
 TEST_F(ShipStatusLayoutTest, ATargetClassTooLongForItsBoxIsCutShortWithTheWholeTextInTheTooltip) {
