@@ -22,7 +22,7 @@ QString TElidingLabel::ShownText() const {
 QString TElidingLabel::ToolTipText() const { return Fits() ? toolTip() : text(); }
 
 void TElidingLabel::paintEvent(QPaintEvent* event) {
-  if (Fits() || text().contains(QLatin1Char('\n'))) return QLabel::paintEvent(event);
+  if (Fits()) return QLabel::paintEvent(event);
   QPainter painter(this);
   drawFrame(&painter);
   const int room = TextRoom();

@@ -1,5 +1,7 @@
 // The status card's layout: every text the card can write is readable, in its longest form.
 #include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -103,6 +105,11 @@ TEST_F(ShipStatusLayoutTest, ATargetClassTooLongForItsBoxIsCutShortWithTheWholeT
     EXPECT_TRUE(shown.startsWith(QStringLiteral(" CA KKK"))) << shown.toStdString();
     EXPECT_LE(box->fontMetrics().horizontalAdvance(shown), box->contentsRect().width());
     EXPECT_EQ(box->ToolTipText().toStdString(), whole);
+    // Resting the mouse on the box shows it.
+    QHelpEvent rest(QEvent::ToolTip, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(const_cast<TStaticText*>(box), &rest);
+    EXPECT_EQ(QToolTip::text().toStdString(), whole);
+    QToolTip::hideText();
   }
   // The name lines of the header likewise, for a class named as long as a file name allows.
   ship->Name = longClass;
