@@ -188,6 +188,14 @@ TEST_F(DesignerWindowTest, TheLongestVerdictPositionNamesAndDialogLinesAreReadab
             "calibre not above tertiary, too many secondary guns, too many tertiary guns, low freeboard above 21 knots");
   ExpectNothingCut(w, "every limit broken");
 
+  // The largest figures: the heaviest hull the tables cover at full speed, 16 inches everywhere.
+  TypeInto(w.seDisplacement, "52000");
+  TypeInto(w.seSpeed, "35");
+  for (TComboBox* armor : {w.cbB, w.cbBE, w.cbD, w.cbDE, w.cbCT, w.cbT, w.cbTT, w.cbSEC}) PickItem(armor, 32);
+  PickItem(w.cbFreeboard, 0);
+  EXPECT_GE(Text(w.stHp).size(), 6u) << Text(w.stHp);
+  ExpectNothingCut(w, "largest figures");
+
   // Every position of the table and a letter outside it, in the turret list: the position column
   // keeps its 150 pixels and a longer name takes a second line of its row.
   w.Design->ClearTurrets();
