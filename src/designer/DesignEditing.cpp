@@ -51,10 +51,11 @@ QLabel* CountText(const char* name, int width) {
   return label;
 }
 
+// The last character is the hemisphere letter; an empty text has none and pads to zeros alone.
 std::string PadNumberPart(const std::string& text, size_t width) {
-  if (text.empty()) return text;
-  std::string number = text.substr(0, text.size() - 1);
-  const std::string suffix = text.substr(text.size() - 1);
+  const size_t cut = text.empty() ? 0 : text.size() - 1;
+  std::string number = text.substr(0, cut);
+  const std::string suffix = text.substr(cut);
   if (TryStrToInt(number) != 1)
     while (number.size() < width) number.insert(0, "0");
   return number + suffix;

@@ -49,7 +49,8 @@ void SetRowData(QTreeWidgetItem* item, const void* data) {
   item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(data)));
 }
 
-// Finds the selected row's object in the design's list, removes and frees it, and deletes the row.
+// Finds the selected row's object in the design's list, removes and frees it, and deletes the row;
+// no row is selected afterwards.
 template <class T>
 void DeleteSelectedRow(QTreeWidget* view, std::vector<std::unique_ptr<T>>& list, const char* noSelection) {
   const QList<QTreeWidgetItem*> selected = view->selectedItems();
@@ -63,6 +64,9 @@ void DeleteSelectedRow(QTreeWidget* view, std::vector<std::unique_ptr<T>>& list,
     if (it->get() == object) {
       list.erase(it);
       delete row;
+      // The view would make the next row current and selected, and a second click would delete
+      // a mount the player never chose.
+      view->selectionModel()->clear();
       return;
     }
   }

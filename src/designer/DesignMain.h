@@ -281,6 +281,8 @@ class TfrmDesignMain : public QMainWindow {
 
   // The text of an edit box for the design file, or the refusal message naming the field.
   bool DesignFileText(QLineEdit* edit, const char* field, std::string& text) const;
+  // The enemy class, misidentified class and picture names, or the first refusal.
+  bool DesignFileTexts(std::string& enemyClass, std::string& misidentifiedClass, std::string& pictureName) const;
 
   std::string programFolder_;
   // The outlines of the design file read last: saved in place of the drawn ship's when the file

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -120,6 +121,21 @@ QTreeWidget* ListView(const char* name, std::initializer_list<std::pair<const ch
   view->header()->setSectionsMovable(false);
   return view;
 }
+
+// Rows as high as their wrapped texts need in the column's width (the view itself measures a row
+// without a width, as one line).
+class WrappingRows : public QStyledItemDelegate {
+ public:
+  explicit WrappingRows(QTreeView* view) : QStyledItemDelegate(view), view_(view) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem wide(option);
+    wide.rect = QRect(0, 0, view_->columnWidth(index.column()), QWIDGETSIZE_MAX);
+    return QStyledItemDelegate::sizeHint(wide, index);
+  }
+
+ private:
+  QTreeView* view_;
+};
 
 // Enter on a focused button clicks it, as Space does.
 QPushButton* Button(const char* name, const char* caption) {
@@ -348,9 +364,11 @@ void TfrmDesignMain::CreateControls() {
   right->addWidget(gbWeights);
   right->addStretch(1);
 
-  // The design limits verdict, one line under the columns.
+  // The design limits verdict under the columns, in two lines when many rules are broken.
   stDesignLimits = Named(new QLabel(form), "stDesignLimits");
-  stDesignLimits->setGeometry(14, 530, 778, 18);
+  stDesignLimits->setWordWrap(true);
+  stDesignLimits->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  stDesignLimits->setGeometry(14, 523, 778, 28);
 
   // Mount lists with their buttons.
   QGroupBox* gbTurrets =
@@ -362,6 +380,12 @@ void TfrmDesignMain::CreateControls() {
       lvTorpedoes = ListView("lvTorpedoes", {{"Position", 150}, {"Tubes/mount", 80}, {"Weight/mount", 80}}),
       {bnAddTorpMount = Button("bnAddTorpMount", "Add mount"), bnDeleteTorpMount = Button("bnDeleteTorpMount", "Delete mount"),
        bnClearTorpMounts = Button("bnClearTorpMounts", "Clear mounts")});
+
+  // The position column keeps its width: a name longer than it wraps onto a second line of the row.
+  lvTurrets->setWordWrap(true);
+  lvTurrets->setUniformRowHeights(false);
+  lvTurrets->setTextElideMode(Qt::ElideNone);
+  lvTurrets->setItemDelegate(new WrappingRows(lvTurrets));
 
   // The lists are as wide as their columns, which are widened where a caption needs more room
   // than the font allows.

@@ -35,12 +35,16 @@ bool TfrmDesignMain::DesignFileText(QLineEdit* edit, const char* field, std::str
   return true;
 }
 
+bool TfrmDesignMain::DesignFileTexts(std::string& enemyClass, std::string& misidentifiedClass,
+                                     std::string& pictureName) const {
+  return DesignFileText(edEnemyClass, "Enemy class name", enemyClass) &&
+         DesignFileText(edMisClass, "Misidentified class name", misidentifiedClass) &&
+         DesignFileText(edPicName, "Picture name", pictureName);
+}
+
 bool TfrmDesignMain::SaveDesign(const std::string& path) {
   std::string enemyClass, misidentifiedClass, pictureName;
-  if (!DesignFileText(edEnemyClass, "Enemy class name", enemyClass) ||
-      !DesignFileText(edMisClass, "Misidentified class name", misidentifiedClass) ||
-      !DesignFileText(edPicName, "Picture name", pictureName))
-    return false;
+  if (!DesignFileTexts(enemyClass, misidentifiedClass, pictureName)) return false;
 
   SetScreenCursor(TCursor::crHourGlass);
   try {
@@ -158,13 +162,16 @@ void TfrmDesignMain::bnSaveClick() {
     return;
   }
   // The name becomes a file name: it may not leave Custom Files or name a file the game's file
-  // system refuses. Refused before anything changes.
+  // system refuses. Every refusal comes before anything changes or is asked.
   std::string className;
   if (!DesignFileText(edName, "Class name", className)) return;
   if (const std::string problem = ClassFileNameProblem(className); !problem.empty()) {
     ShowMessage(problem);
     return;
   }
+  if (std::string enemyClass, misidentifiedClass, pictureName;
+      !DesignFileTexts(enemyClass, misidentifiedClass, pictureName))
+    return;
   MoveSuperfiringTurretsLast();
   StoreOutlineLineFlags();
 

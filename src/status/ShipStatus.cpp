@@ -62,7 +62,8 @@ QFont Font(const QStringList& families, int pixels, bool bold = false, bool ital
   return f;
 }
 
-const QStringList TimesFamilies{"Times New Roman", "Nimbus Roman", "Liberation Serif", "serif"};
+// Where Times New Roman is missing, the serif closest to its width, so the fixed layout holds.
+const QStringList TimesFamilies{"Times New Roman", "Liberation Serif", "Nimbus Roman", "DejaVu Serif Condensed", "serif"};
 const QStringList AntiquaFamilies{"Book Antiqua", "P052", "Palatino", "TeX Gyre Pagella", "serif"};
 const QStringList ArialFamilies{"Arial", "Nimbus Sans", "Liberation Sans", "sans-serif"};
 
@@ -73,8 +74,13 @@ QLabel* Label(QWidget* parent, const char* name, const char* text, int x, int y,
   return label;
 }
 
-QLabel* Centred(QWidget* parent, const char* name, const char* text, int y, int h, const QFont& font) {
-  QLabel* label = Label(parent, name, text, 0, y, FormWidth, h);
+// A header line centred on the card, as wide as the flag and the gun and armour columns leave it;
+// a name too long for it is cut short, whole in the tooltip.
+QLabel* Centred(QWidget* parent, const char* name, const char* text, int y, int h, int w, const QFont& font) {
+  auto* label = Named(new TElidingLabel(parent), name);
+  label->setText(QString::fromLatin1(text));
+  label->setTextFormat(Qt::PlainText);
+  label->setGeometry((FormWidth - w) / 2, y, w, h);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   label->setFont(font);
   return label;
@@ -163,10 +169,10 @@ void TdlgShipStatus::CreateControls() {
   imgNation = Named(new QLabel(this), "imgNation");
   imgNation->setGeometry(6, 6, 60, 40);
   imgNation->setScaledContents(true);
-  lbShipType = Centred(this, "lbShipType", "BRITISH BATTLE-CRUISER", 4, 22, Font(AntiquaFamilies, 16));
-  lbShipname = Centred(this, "lbShipname", "", 26, 26, Font(ArialFamilies, 19, true));
-  lbClass = Centred(this, "lbClass", "", 54, 17, font());
-  lbDisplacement = Centred(this, "lbDisplacement", "", 71, 17, font());
+  lbShipType = Centred(this, "lbShipType", "BRITISH BATTLE-CRUISER", 4, 22, 766, Font(AntiquaFamilies, 16));
+  lbShipname = Centred(this, "lbShipname", "", 26, 26, 766, Font(ArialFamilies, 19, true));
+  lbClass = Centred(this, "lbClass", "", 54, 17, 394, font());
+  lbDisplacement = Centred(this, "lbDisplacement", "", 71, 17, 394, font());
   lbFloatPoints = Label(this, "lbFloatPoints", "", 300, 90, 100);
   lbFloatPoints->hide();
 
@@ -224,28 +230,30 @@ void TdlgShipStatus::CreateControls() {
   lbTurr = Label(this, "lbTurr", "Turrets", 8, 398, 150);
   lbTurrets = Named(new QListWidget(this), "lbTurrets");
   lbTurrets->setGeometry(8, 416, 184, 150);
-  lbTurrets->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The longest lines (position, guns and " Destroyed!", or a mount's reloading note) are wider
+  // than the lists: they scroll sideways.
   Label38 = Label(this, "Label38", "Torpedo mounts", 8, 572, 150);
   lbTorps = Named(new QListWidget(this), "lbTorps");
   lbTorps->setGeometry(8, 590, 184, 110);
-  lbTorps->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Label39 = Label(this, "Label39", "Torpedo calibre", 8, 708, 90, 19);
+  Label39 = Label(this, "Label39", "Torpedo calibre", 8, 708, 100, 19);
   stTorpCal = Named(new TStaticText(this), "stTorpCal");
-  stTorpCal->setGeometry(98, 708, 94, 19);
+  stTorpCal->setGeometry(108, 708, 84, 19);
 
   // Main battery.
   GroupBox2 = Named(new QGroupBox(QStringLiteral("Main guns"), this), "GroupBox2");
   GroupBox2->setGeometry(198, 396, 178, 306);
-  stMainGunType = Row(GroupBox2, "stMainGunType", "Gun calibre", 22, 92, 74);
-  stRoundsFired = Row(GroupBox2, "stRoundsFired", "Rounds fired", 46, 92, 74);
-  stHits = Row(GroupBox2, "stHits", "Hits scored", 70, 92, 74);
-  stHP = Row(GroupBox2, "stHP", "Hit percentage", 94, 92, 74);
-  stROF = Row(GroupBox2, "stROF", "ROF / gun", 118, 92, 74);
-  stRdsMain = Row(GroupBox2, "stRdsMain", "Rounds left main", 142, 92, 74);
-  stTargetMain = Row(GroupBox2, "stTargetMain", "Target", 166, 92, 74);
-  stHitChance = Row(GroupBox2, "stHitChance", "Hit chance", 190, 92, 74);
+  // Figures take a narrow box beside the captions; the target, with its short caption, takes
+  // the room up to the group's edge.
+  stMainGunType = Row(GroupBox2, "stMainGunType", "Gun calibre", 22, 104, 62);
+  stRoundsFired = Row(GroupBox2, "stRoundsFired", "Rounds fired", 46, 104, 62);
+  stHits = Row(GroupBox2, "stHits", "Hits scored", 70, 104, 62);
+  stHP = Row(GroupBox2, "stHP", "Hit percentage", 94, 104, 62);
+  stROF = Row(GroupBox2, "stROF", "ROF / gun", 118, 104, 62);
+  stRdsMain = Row(GroupBox2, "stRdsMain", "Rounds left main", 142, 104, 62);
+  stTargetMain = Row(GroupBox2, "stTargetMain", "Target", 166, 46, 120);
+  stHitChance = Row(GroupBox2, "stHitChance", "Hit chance", 190, 104, 62);
   bnHitChance = Named(new QPushButton(QStringLiteral("Details"), GroupBox2), "bnHitChance");
-  bnHitChance->setGeometry(100, 216, 74, 25);
+  bnHitChance->setGeometry(94, 216, 80, 25);
   lbTargetInSmoke = Label(GroupBox2, "lbTargetInSmoke", "Range fouled by own smoke", 8, 250, 166);
   SetBold(lbTargetInSmoke);
 
@@ -257,34 +265,34 @@ void TdlgShipStatus::CreateControls() {
   tcSmallguns->setGeometry(380, 396, 224, 24);
   auto smallGroup = [this](const char* name, const char* title) {
     auto* group = Named(new QGroupBox(QString::fromLatin1(title), this), name);
-    group->setGeometry(380, 420, 224, 256);
+    group->setGeometry(380, 420, 222, 256);
     return group;
   };
   gbSecondary = smallGroup("gbSecondary", "Secondary guns");
-  stSecCal = Row(gbSecondary, "stSecCal", "Gun type", 22, 118, 90);
-  stSecPort = Row(gbSecondary, "stSecPort", "Secondary guns port", 47, 118, 90);
-  stSecStbd = Row(gbSecondary, "stSecStbd", "Secondary guns stbd", 72, 118, 90);
-  stSecRoundsFired = Row(gbSecondary, "stSecRoundsFired", "Rounds fired", 97, 118, 90);
-  stSecHitsScored = Row(gbSecondary, "stSecHitsScored", "Hits scored", 122, 118, 90);
-  stSecHitPercentage = Row(gbSecondary, "stSecHitPercentage", "Hit percentage", 147, 118, 90);
-  stSecRoundsLeft = Row(gbSecondary, "stSecRoundsLeft", "Rounds left sec", 172, 118, 90);
-  stSecTargetLeft = Row(gbSecondary, "stSecTargetLeft", "Target port", 197, 118, 90);
-  stSecTargetRight = Row(gbSecondary, "stSecTargetRight", "Target stbd", 222, 118, 90);
+  stSecCal = Row(gbSecondary, "stSecCal", "Gun type", 22, 128, 82);
+  stSecPort = Row(gbSecondary, "stSecPort", "Secondary guns port", 47, 128, 82);
+  stSecStbd = Row(gbSecondary, "stSecStbd", "Secondary guns stbd", 72, 128, 82);
+  stSecRoundsFired = Row(gbSecondary, "stSecRoundsFired", "Rounds fired", 97, 128, 82);
+  stSecHitsScored = Row(gbSecondary, "stSecHitsScored", "Hits scored", 122, 128, 82);
+  stSecHitPercentage = Row(gbSecondary, "stSecHitPercentage", "Hit percentage", 147, 128, 82);
+  stSecRoundsLeft = Row(gbSecondary, "stSecRoundsLeft", "Rounds left sec", 172, 128, 82);
+  stSecTargetLeft = Row(gbSecondary, "stSecTargetLeft", "Target port", 197, 78, 132);
+  stSecTargetRight = Row(gbSecondary, "stSecTargetRight", "Target stbd", 222, 78, 132);
   gbTertiary = smallGroup("gbTertiary", "Tertiary guns");
-  stTerCal = Row(gbTertiary, "stTerCal", "Gun type", 22, 118, 90);
-  stTerPort = Row(gbTertiary, "stTerPort", "Tertiary guns port", 47, 118, 90);
-  stTerStbd = Row(gbTertiary, "stTerStbd", "Tertiary guns stbd", 72, 118, 90);
-  stTerRoundsFired = Row(gbTertiary, "stTerRoundsFired", "Rounds fired", 97, 118, 90);
-  stTerHitsScored = Row(gbTertiary, "stTerHitsScored", "Hits scored", 122, 118, 90);
-  stTerHitPercentage = Row(gbTertiary, "stTerHitPercentage", "Hit percentage", 147, 118, 90);
-  stTerRoundsLeft = Row(gbTertiary, "stTerRoundsLeft", "Rounds left tertiary", 172, 118, 90);
-  stTerTargetPort = Row(gbTertiary, "stTerTargetPort", "Target port", 197, 118, 90);
-  stTerTargetStbd = Row(gbTertiary, "stTerTargetStbd", "Target stbd", 222, 118, 90);
+  stTerCal = Row(gbTertiary, "stTerCal", "Gun type", 22, 128, 82);
+  stTerPort = Row(gbTertiary, "stTerPort", "Tertiary guns port", 47, 128, 82);
+  stTerStbd = Row(gbTertiary, "stTerStbd", "Tertiary guns stbd", 72, 128, 82);
+  stTerRoundsFired = Row(gbTertiary, "stTerRoundsFired", "Rounds fired", 97, 128, 82);
+  stTerHitsScored = Row(gbTertiary, "stTerHitsScored", "Hits scored", 122, 128, 82);
+  stTerHitPercentage = Row(gbTertiary, "stTerHitPercentage", "Hit percentage", 147, 128, 82);
+  stTerRoundsLeft = Row(gbTertiary, "stTerRoundsLeft", "Rounds left tertiary", 172, 128, 82);
+  stTerTargetPort = Row(gbTertiary, "stTerTargetPort", "Target port", 197, 78, 132);
+  stTerTargetStbd = Row(gbTertiary, "stTerTargetStbd", "Target stbd", 222, 78, 132);
   gbTertiary->hide();
   // Beside the two target rows, outside the tabs.
   auto chanceBox = [this](const char* name, int y) {
     auto* box = Named(new TStaticText(this), name);
-    box->setGeometry(606, y, 50, 19);
+    box->setGeometry(603, y, 54, 19);
     box->setToolTip(QStringLiteral("Hit chance (click for details)"));
     return box;
   };
@@ -298,21 +306,21 @@ void TdlgShipStatus::CreateControls() {
 
   // Right: data, damage, manoeuvre.
   gbData = Named(new QGroupBox(QStringLiteral("Data"), this), "gbData");
-  gbData->setGeometry(662, 196, 238, 96);
-  stCrewQuality = Row(gbData, "stCrewQuality", "Crew quality", 20, 96, 126);
-  stFireControl = Row(gbData, "stFireControl", "Fire control", 44, 96, 126);
-  lbPointValue = Label(gbData, "lbPointValue", "Point value", 8, 68, 96, 19);
+  gbData->setGeometry(658, 196, 242, 96);
+  stCrewQuality = Row(gbData, "stCrewQuality", "Crew quality", 20, 92, 134);
+  stFireControl = Row(gbData, "stFireControl", "Fire control", 44, 92, 134);
+  lbPointValue = Label(gbData, "lbPointValue", "Point value", 8, 68, 92, 19);
   stPointValue = Named(new TStaticText(gbData), "stPointValue");
-  stPointValue->setGeometry(104, 68, 126, 19);
+  stPointValue->setGeometry(100, 68, 134, 19);
 
   GroupBox1 = Named(new QGroupBox(QStringLiteral("Damage"), this), "GroupBox1");
-  GroupBox1->setGeometry(662, 296, 238, 248);
+  GroupBox1->setGeometry(658, 296, 242, 248);
   Label(GroupBox1, "lbStructure", "Structure", 8, 20, 90);
-  pbSuperstructure = Bar(GroupBox1, "pbSuperstructure", 104, 21, 126);
+  pbSuperstructure = Bar(GroupBox1, "pbSuperstructure", 100, 21, 134);
   Label(GroupBox1, "lbFlotation", "Flotation", 8, 42, 90);
-  pbFloat = Bar(GroupBox1, "pbFloat", 104, 43, 126);
-  stFlooding = Row(GroupBox1, "stFlooding", "Flooding", 64, 96, 126);
-  lbSinking = Label(GroupBox1, "lbSinking", "Sinking!", 8, 88, 222, 20);
+  pbFloat = Bar(GroupBox1, "pbFloat", 100, 43, 134);
+  stFlooding = Row(GroupBox1, "stFlooding", "Flooding", 64, 92, 134);
+  lbSinking = Label(GroupBox1, "lbSinking", "Sinking!", 8, 88, 226, 20);
   lbSinking->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   lbSinking->setFont(Font(TimesFamilies, 16, true));
   {
@@ -321,41 +329,42 @@ void TdlgShipStatus::CreateControls() {
     lbSinking->setPalette(red);
   }
   lbSinking->hide();
-  stHHits = Row(GroupBox1, "stHHits", "Heavy hits", 112, 96, 126);
-  stMHits = Row(GroupBox1, "stMHits", "Medium hits", 136, 96, 126);
-  lbLightHits = Label(GroupBox1, "lbLightHits", "Light hits", 8, 160, 96, 19);
+  stHHits = Row(GroupBox1, "stHHits", "Heavy hits", 112, 92, 134);
+  stMHits = Row(GroupBox1, "stMHits", "Medium hits", 136, 92, 134);
+  lbLightHits = Label(GroupBox1, "lbLightHits", "Light hits", 8, 160, 92, 19);
   stLHits = Named(new TStaticText(GroupBox1), "stLHits");
-  stLHits->setGeometry(104, 160, 126, 19);
-  stTHits = Row(GroupBox1, "stTHits", "Torpedo hits", 184, 96, 126);
+  stLHits->setGeometry(100, 160, 134, 19);
+  stTHits = Row(GroupBox1, "stTHits", "Torpedo hits", 184, 92, 134);
   bnHitDetails = Named(new QPushButton(QStringLiteral("Log entries"), GroupBox1), "bnHitDetails");
-  bnHitDetails->setGeometry(104, 212, 126, 25);
+  bnHitDetails->setGeometry(100, 212, 134, 25);
 
   GroupBox3 = Named(new QGroupBox(QStringLiteral("Maneuver"), this), "GroupBox3");
-  GroupBox3->setGeometry(662, 548, 238, 184);
+  GroupBox3->setGeometry(658, 548, 242, 184);
   GroupBox3->setAutoFillBackground(true);
-  stSpeed = Row(GroupBox3, "stSpeed", "Max speed", 20, 96, 126);
+  stSpeed = Row(GroupBox3, "stSpeed", "Max speed", 20, 92, 134);
   stSpeed->setToolTip(QStringLiteral("Current max speed/Original max speed"));
-  lbGratesFouled = Label(GroupBox3, "lbGratesFouled", "Grates fouled", 104, 40, 126);
+  lbGratesFouled = Label(GroupBox3, "lbGratesFouled", "Grates fouled", 100, 40, 134);
   SetBold(lbGratesFouled);
   lbGratesFouled->hide();
-  stCurSpeed = Row(GroupBox3, "stCurSpeed", "Current speed", 58, 96, 126);
-  Label(GroupBox3, "lbEvading", "Evading", 8, 82, 96);
+  stCurSpeed = Row(GroupBox3, "stCurSpeed", "Current speed", 58, 92, 134);
+  Label(GroupBox3, "lbEvading", "Evading", 8, 82, 92);
   cbEvading = Named(new QCheckBox(GroupBox3), "cbEvading");
-  cbEvading->setGeometry(104, 82, 20, 19);
+  cbEvading->setGeometry(100, 82, 20, 19);
   cbEvading->setEnabled(false);
-  lbCurCourse = Label(GroupBox3, "lbCurCourse", "Current course", 8, 106, 96, 19);
+  lbCurCourse = Label(GroupBox3, "lbCurCourse", "Current course", 8, 106, 92, 19);
   stCurCourse = Named(new TStaticText(GroupBox3), "stCurCourse");
-  stCurCourse->setGeometry(104, 106, 126, 19);
-  lbRudder = Label(GroupBox3, "lbRudder", "Rudder locked stbd", 104, 127, 126);
+  stCurCourse->setGeometry(100, 106, 134, 19);
+  lbRudder = Label(GroupBox3, "lbRudder", "Rudder locked stbd", 8, 127, 226);
+  lbRudder->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   SetBold(lbRudder);
-  Label43 = Label(GroupBox3, "Label43", "Endurance ", 8, 148, 96, 19);
+  Label43 = Label(GroupBox3, "Label43", "Endurance ", 8, 148, 92, 19);
   stEndurance = Named(new TStaticText(GroupBox3), "stEndurance");
-  stEndurance->setGeometry(104, 148, 126, 19);
+  stEndurance->setGeometry(100, 148, 134, 19);
   stEndurance->setToolTip(QStringLiteral("Remaining range at current speed/Remaining range at 16 knots"));
 
   // Buttons.
   bnDivision = Named(new QPushButton(QStringLiteral("Division"), this), "bnDivision");
-  bnDivision->setGeometry(662, 738, 112, 27);
+  bnDivision->setGeometry(658, 738, 112, 27);
   bnClose = Named(new QPushButton(QStringLiteral("Close"), this), "bnClose");
   bnClose->setGeometry(788, 738, 112, 27);
   Button1 = Named(new QPushButton(QStringLiteral("Smoke"), this), "Button1");

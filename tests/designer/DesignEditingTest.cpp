@@ -115,12 +115,15 @@ TEST(PositionTextTest, PadsTheNumberPartBeforeTheHemisphereLetter) {
       {true, "12N", true, "000012N"},
       {true, "1S", false, "1S"},            // a number part reading 1 stays as it is
       {true, "01S", false, "01S"},
-      {true, "", false, ""},
+      {true, "", false, "0000"},            // no letter: the empty number part is padded
+      {true, " \t", true, "000000"},
       {false, "00003W", false, "00003W"},
       {false, "3W", false, "00003W"},
       {false, "3W", true, "0000003W"},
       {false, " 3W", false, "000 3W"},       // longitudes are not trimmed
       {false, "1E", true, "1E"},
+      {false, "", false, "00000"},
+      {false, "", true, "0000000"},
   };
   for (const auto& c : cases) {
     const std::string padded = c.latitude ? PadLatitudeText(c.text, c.wide) : PadLongitudeText(c.text, c.wide);

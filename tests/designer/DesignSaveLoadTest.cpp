@@ -403,6 +403,39 @@ TEST_F(SaveLoadTest, TheChecksStopTheSaveBeforeAnythingChanges) {
   EXPECT_EQ(FolderContents(tmp.Path()), before);
 }
 
+// Texts the design file cannot hold are refused like the class name: before the turrets move and
+// before the question about an existing file.
+TEST_F(SaveLoadTest, RefusedTextsStopTheSaveBeforeTheTurretsMoveOrTheQuestion) {
+  tmp.Write("custom files/Checked.sdf", "old design\r\n");
+  TfrmDesignMain& w = OpenHere();
+  const auto before = FolderContents(tmp.Path());
+  const struct {
+    QLineEdit* TfrmDesignMain::*edit;
+    QString text;
+    const char* message;
+  } cases[] = {
+      {&TfrmDesignMain::edEnemyClass, QStringLiteral("Orion\r\n[Turret0]"),
+       "Enemy class name contains a control character; the design was not saved"},
+      {&TfrmDesignMain::edMisClass, QStringLiteral("a\tb"),
+       "Misidentified class name contains a control character; the design was not saved"},
+      {&TfrmDesignMain::edPicName, QString::fromUtf8("\u6771.jpg"),
+       "Picture name contains a character that a design file cannot hold; the design was not saved"},
+  };
+  for (const auto& c : cases) {
+    w.Design->ClearTurrets();
+    FillNewDesign("Checked");
+    (w.*c.edit)->setText(c.text);
+    messages.Answers = {TModalResult::mrOk};
+    messages.Clear();
+    w.bnSave->click();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(Letters(w.Design->Turrets), "BAXY");
+    (w.*c.edit)->clear();
+  }
+  EXPECT_EQ(FolderContents(tmp.Path()), before);
+  EXPECT_FALSE(w.ShipGraphic);
+}
+
 TEST_F(SaveLoadTest, ClassNamesThatCannotBeFileNamesAreRefused) {
   TfrmDesignMain& w = OpenHere();
   const auto before = FolderContents(tmp.Path());

@@ -151,6 +151,13 @@ TEST_F(DesignerWindowTest, DeletingRemovesExactlyTheSelectedRowWithoutRecalculat
   EXPECT_EQ(w.Design->Turrets[1]->Pos, 'X');
   EXPECT_EQ(w.Design->Turrets[2]->Pos, 'Y');
   EXPECT_EQ(Text(w.stSumAll), total);
+  // After a delete no row is selected: a second click deletes nothing.
+  EXPECT_TRUE(w.lvTurrets->selectedItems().isEmpty());
+  messages.Clear();
+  w.bnDeleteTurret->click();
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"No turret selected!"});
+  EXPECT_EQ(Positions(w.lvTurrets), "AXY");
+  EXPECT_EQ(w.Design->Turrets.size(), 3u);
 
   messages.Clear();
   w.bnDeleteTorpMount->click();
@@ -162,6 +169,12 @@ TEST_F(DesignerWindowTest, DeletingRemovesExactlyTheSelectedRowWithoutRecalculat
   EXPECT_EQ(Positions(w.lvTorpedoes), "G");
   ASSERT_EQ(w.Design->TorpedoMounts.size(), 1u);
   EXPECT_EQ(w.Design->TorpedoMounts[0]->Pos, 'G');
+  // Enter on the focused button, as a player presses it again, finds no row selected.
+  messages.Clear();
+  w.bnDeleteTorpMount->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w.bnDeleteTorpMount, Qt::Key_Return);
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"No mount selected!"});
+  EXPECT_EQ(Positions(w.lvTorpedoes), "G");
 }
 
 TEST_F(DesignerWindowTest, ClearingAsksFirstAndRecalculatesOnOk) {

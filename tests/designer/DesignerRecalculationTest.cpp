@@ -1,8 +1,12 @@
 // The designer window's recalculation: which inputs run it, what reaches the design, and the
 // weight display.
+#include <QMessageBox>
+#include <QToolButton>
+
 #include "DesignerFixture.h"
 #include "designer/DesignLimits.h"
 #include "designer/WeightDisplay.h"
+#include "platform/qt/QtMessageService.h"
 
 namespace {
 // The window's texts against a design computed from the same inputs.
@@ -173,6 +177,46 @@ TEST_F(DesignerWindowTest, ADesignWarningComesBackAtEveryChangeWhileItHolds) {
   TypeInto(w.seSpeed, "21");  // "", "2" and "21": no warning at 21 knots or less
   EXPECT_EQ(count(), 2);
   EXPECT_EQ(Text(w.stDesignLimits), "Within design limits");
+}
+
+// Real, modal message boxes, counted; each closes by itself soon after it opens.
+class CountedBoxes : public IMessageService {
+ public:
+  void ShowMessage(const std::string& text) override {
+    Texts.push_back(text);
+    QTimer::singleShot(20, [] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->done(0);
+    });
+    boxes_.ShowMessage(text);
+  }
+  TModalResult MessageDlg(const std::string& text, TMsgDlgType, TMsgDlgButtons) override {
+    ShowMessage(text);
+    return TModalResult::mrOk;
+  }
+  void ShowErrorBox(const std::string& text) override { ShowMessage(text); }
+  std::vector<std::string> Texts;
+
+ private:
+  TQtMessageService boxes_{QStringLiteral("Ship design")};
+};
+
+// A held arrow whose step opens a warning box stops there: the box takes the mouse, so the arrow
+// never sees its release and would otherwise go on stepping, under the box and after it.
+TEST_F(DesignerWindowTest, AHeldArrowStopsAtTheFirstWarningBox) {
+  TfrmDesignMain& w = Open();
+  TypeInto(w.seSpeed, "17");
+  CountedBoxes boxes;
+  SetMessageService(&boxes);
+  QToolButton* down = w.seSpeed->DownButton();
+  down->setAutoRepeatDelay(10);
+  down->setAutoRepeatInterval(40);  // each box is gone before the next step would come
+  QTest::mousePress(down, Qt::LeftButton);
+  QTest::qWait(300);
+  QTest::mouseRelease(down, Qt::LeftButton);
+  SetMessageService(&messages);
+  EXPECT_EQ(boxes.Texts, std::vector<std::string>{"Illegal Speed value: 15"});
+  EXPECT_EQ(w.seSpeed->Value(), 15);
+  EXPECT_FALSE(down->isDown());
 }
 
 TEST_F(DesignerWindowTest, AnOverweightDesignShowsItsTotalAndFreeWeightInRed) {

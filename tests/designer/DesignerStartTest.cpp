@@ -1,4 +1,9 @@
 // Start-up of the designer window: tables, lists, map, defaults, and what a failing table skips.
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+
 #include "DesignerFixture.h"
 #include "globe/Globe.h"
 
@@ -115,21 +120,40 @@ TEST_F(DesignerWindowTest, ExitAndTheCloseBoxBothCloseTheWindow) {
   EXPECT_EQ(w.Design.get(), design);
 }
 
+namespace {
+// No caption, figure or verdict of the window is cut.
+void ExpectNothingCut(const TfrmDesignMain& w, const char* when) {
+  for (const QLabel* label : w.findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->text().isEmpty()) continue;
+    if (label->wordWrap())
+      EXPECT_LE(label->heightForWidth(label->width()), label->height()) << when << ": " << label->text().toStdString();
+    else
+      EXPECT_GE(label->width(), label->sizeHint().width()) << when << ": " << label->text().toStdString();
+  }
+  for (const QCheckBox* box : w.findChildren<QCheckBox*>())
+    EXPECT_GE(box->width(), box->sizeHint().width()) << when << ": " << box->text().toStdString();
+  for (const QPushButton* button : w.findChildren<QPushButton*>())
+    if (button->isVisible()) {
+      EXPECT_GE(button->width(), button->sizeHint().width()) << when << ": " << button->text().toStdString();
+    }
+  for (const TComboBox* list : w.findChildren<TComboBox*>())
+    EXPECT_GE(list->width(), list->sizeHint().width()) << when << ": " << list->objectName().toStdString();
+}
+
+// The widest line of a list can be scrolled into view.
+void ExpectEveryLineReachable(const QListWidget* list) {
+  int widest = 0;
+  for (int i = 0; i < list->count(); ++i)
+    widest = std::max(widest, list->visualItemRect(list->item(i)).x() + list->horizontalScrollBar()->value() +
+                                  list->fontMetrics().horizontalAdvance(list->item(i)->text()));
+  EXPECT_GE(list->viewport()->width() + list->horizontalScrollBar()->maximum(), widest);
+}
+}  // namespace
+
 TEST_F(DesignerWindowTest, TheLayoutClipsNoCaptionAndKeepsEachFigureInItsRow) {
   TfrmDesignMain& w = Open();
   EXPECT_EQ(w.centralWidget()->size(), QSize(1025, 795));
-  for (const QLabel* label : w.findChildren<QLabel*>()) {
-    if (!label->isVisible() || label->text().isEmpty()) continue;
-    EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
-  }
-  for (const QCheckBox* box : w.findChildren<QCheckBox*>())
-    EXPECT_GE(box->width(), box->sizeHint().width()) << box->text().toStdString();
-  for (const QPushButton* button : w.findChildren<QPushButton*>())
-    if (button->isVisible()) {
-      EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
-    }
-  for (const TComboBox* list : w.findChildren<TComboBox*>())
-    EXPECT_GE(list->width(), list->sizeHint().width()) << list->objectName().toStdString();
+  ExpectNothingCut(w, "at start");
   auto rowCentre = [&w](const QWidget* widget) { return widget->mapTo(&w, widget->rect().center()).y(); };
   EXPECT_EQ(rowCentre(w.stArmorPc), rowCentre(w.stSumArmor));
   EXPECT_EQ(rowCentre(w.Label37), rowCentre(w.stSumArmor));
@@ -140,4 +164,72 @@ TEST_F(DesignerWindowTest, TheLayoutClipsNoCaptionAndKeepsEachFigureInItsRow) {
   // Weight figures are right-aligned.
   for (const QLabel* figure : {w.stHp, w.stSumAll, w.StaticText4, w.stB, w.stSecWeight, w.stFireControl})
     EXPECT_TRUE(figure->alignment() & Qt::AlignRight) << figure->objectName().toStdString();
+}
+
+TEST_F(DesignerWindowTest, TheLongestVerdictPositionNamesAndDialogLinesAreReadable) {
+  TfrmDesignMain& w = Open();
+  // Every design limit broken at once: eight turrets above 6 inches, calibres equal, too many
+  // secondary and tertiary guns, low freeboard at 25 knots.
+  for (char p : std::string("VIEABXYQ")) {
+    auto t = std::make_unique<TTurret>();
+    t->Pos = p;
+    t->Guns = 2;
+    w.Design->AddTurret(std::move(t));
+  }
+  TypeInto(w.seMainCal, "7");
+  TypeInto(w.seSecCal, "7");
+  TypeInto(w.seTerCal, "7");
+  TypeInto(w.seSecondaries, "12");
+  TypeInto(w.seTertiaries, "12");
+  PickItem(w.cbFreeboard, 1);
+  TypeInto(w.seSpeed, "25");
+  EXPECT_EQ(Text(w.stDesignLimits),
+            "Outside design limits: more than 7 turrets above 6 inches, main calibre not above secondary, secondary "
+            "calibre not above tertiary, too many secondary guns, too many tertiary guns, low freeboard above 21 knots");
+  ExpectNothingCut(w, "every limit broken");
+
+  // The largest figures: the heaviest hull the tables cover at full speed, 16 inches everywhere.
+  TypeInto(w.seDisplacement, "52000");
+  TypeInto(w.seSpeed, "35");
+  for (TComboBox* armor : {w.cbB, w.cbBE, w.cbD, w.cbDE, w.cbCT, w.cbT, w.cbTT, w.cbSEC}) PickItem(armor, 32);
+  PickItem(w.cbFreeboard, 0);
+  EXPECT_GE(Text(w.stHp).size(), 6u) << Text(w.stHp);
+  ExpectNothingCut(w, "largest figures");
+
+  // Every position of the table and a letter outside it, in the turret list: the position column
+  // keeps its 150 pixels and a longer name takes a second line of its row.
+  w.Design->ClearTurrets();
+  for (char p : std::string("A12BCDEFGHIJKLQRSTVWX34YZ")) {
+    auto t = std::make_unique<TTurret>();
+    t->Pos = p;
+    w.Design->AddTurret(std::move(t));
+  }
+  w.ShowTurretList();
+  QApplication::processEvents();
+  const QTreeWidget* view = w.lvTurrets;
+  EXPECT_EQ(view->columnWidth(0), 150);
+  const int textWidth = view->columnWidth(0) - 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+  int wrapped = 0;
+  for (int i = 0; i < view->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* row = view->topLevelItem(i);
+    const QRect needed = view->fontMetrics().boundingRect(QRect(0, 0, textWidth, 1000), Qt::TextWordWrap, row->text(0));
+    EXPECT_LE(needed.height(), view->visualItemRect(row).height()) << row->text(0).toStdString();
+    if (needed.height() > view->fontMetrics().height()) ++wrapped;
+  }
+  EXPECT_GT(wrapped, 0) << "the longest names need a second line";
+
+  // The add-turret dialog keeps its size; its longest lines scroll into view.
+  WhenDialogOpens([&] {
+    ExpectEveryLineReachable(dialog->lbPosition);
+    EXPECT_EQ(dialog->size(), QSize(203, 326));
+    dialog->reject();
+  });
+  w.Design->ClearTurrets();
+  w.bnAddTurret->click();
+  WhenDialogOpens([&] {
+    ASSERT_EQ(dialog->lbPosition->count(), 16);
+    ExpectEveryLineReachable(dialog->lbPosition);
+    dialog->reject();
+  });
+  w.bnAddTorpMount->click();
 }

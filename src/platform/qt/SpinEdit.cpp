@@ -1,5 +1,6 @@
 #include "platform/qt/SpinEdit.h"
 
+#include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -82,6 +83,7 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent) {
   connect(editor_, &QLineEdit::textChanged, this, &TSpinEdit::Change);
   connect(up_, &QToolButton::clicked, this, &TSpinEdit::UpClick);
   connect(down_, &QToolButton::clicked, this, &TSpinEdit::DownClick);
+  for (QToolButton* b : {up_, down_}) connect(b, &QToolButton::pressed, this, &TSpinEdit::ArrowPressed);
 }
 
 TSpinEdit::~TSpinEdit() { static_cast<TSpinEditor*>(editor_)->Detach(); }
@@ -112,6 +114,20 @@ void TSpinEdit::SetText(const std::string& text) {
 void TSpinEdit::UpClick() { SetValue(CheckValue(int64_t{Value()} + increment_)); }
 
 void TSpinEdit::DownClick() { SetValue(CheckValue(int64_t{Value()} - increment_)); }
+
+// The window learns first that a box blocks it; the filter stays (a repeating arrow signals a
+// release and a press around every step).
+void TSpinEdit::ArrowPressed() { window()->installEventFilter(this); }
+
+void TSpinEdit::ReleaseArrows() {
+  up_->setDown(false);
+  down_->setDown(false);
+}
+
+bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked) ReleaseArrows();
+  return QWidget::eventFilter(watched, event);
+}
 
 void TSpinEdit::EditorExit() {
   // Only a number outside the range is rewritten; a text that is no number, or an in-range

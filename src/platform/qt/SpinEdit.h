@@ -44,10 +44,18 @@ class TSpinEdit : public QWidget {
  signals:
   void Change();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   friend class TSpinEditor;
   // Focus moved to another control of the window: a number outside the range is clamped.
   void EditorExit();
+  // A held arrow repeats its step. A message box the step opens takes the mouse, so the release
+  // never reaches the arrow: any box that blocks the window lets the arrow go at once, so one
+  // step gives at most one box and none runs while a box is open.
+  void ArrowPressed();
+  void ReleaseArrows();
 
   QLineEdit* editor_;
   QToolButton* up_;
