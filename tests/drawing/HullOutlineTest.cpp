@@ -219,9 +219,13 @@ TEST_F(Hull, SunkShipsAndLandTargets) {
   ASSERT_EQ(ruins.size(), 12u);
   const TMapPoint p1 = at(c, 180, 50);
   EXPECT_EQ(ruins[0], p1);
-  EXPECT_EQ(ruins[1], at(p1, 270, 100));
-  EXPECT_EQ(ruins[2], at(ruins[1], 330, 200));
-  EXPECT_EQ(ruins[10], at(ruins[9], 40, 60));
+  constexpr int steps[10][2] = {{270, 100}, {330, 200}, {130, 100}, {10, 120}, {150, 90},
+                                {30, 80},   {150, 60},  {40, 90},   {160, 90}, {40, 60}};
+  TMapPoint p = p1;
+  for (int i = 0; i < 10; ++i) {
+    p = at(p, steps[i][0], steps[i][1]);
+    EXPECT_EQ(ruins[static_cast<std::size_t>(i + 1)], p) << "point " << i + 2;
+  }
   EXPECT_EQ(ruins[11], at(p1, 90, 100));
 }
 
