@@ -13,14 +13,19 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "battle/RateOfFire.h"
+#include "battle/ShipTypes.h"
 #include "drawing/ShipLayer.h"
 #include "globe/Angles.h"
+#include "globe/Geodesy.h"
 #include "globe/Globe.h"
+#include "globe/MapControl.h"
 #include "globe/qt/GlobeWidget.h"
 #include "platform/Jpeg.h"
 #include "platform/qt/EventDispatch.h"
+#include "status/AccuracyReport.h"
 #include "status/ShipStatus.h"
 #include "status/StaticText.h"
 #include "status/StatusTestSupport.h"
@@ -293,6 +298,137 @@ TEST_F(ShipStatusCardTest, MountLines) {
   EXPECT_EQ(Text(d.lbMainGuns), "0 - 9 inch.");
   EXPECT_FALSE(d.pnTorpedo->isVisibleTo(&d));
   EXPECT_EQ(Text(d.stTorpCal), " ");
+}
+
+// ---- Targets ----
+
+// The Warrior with a target for each battery on the map that the battle model looks at, in a
+// night of the battle's start (at the origin), a sea state of 7 and clear weather. The figures
+// below are worked by hand from the gun data set here.
+class ShipStatusTargetsTest : public ShipStatusCardTest {
+ protected:
+  void SetUp() override {
+    ShipStatusCardTest::SetUp();
+    MapControl = &shipMap;
+    SeaState = 7;
+    Weather = 4;  // neither mist, rain nor glare
+    NightSightingRange = 20000;
+    Nations[0].Accuracy = 1;
+    Nations[0].NightFighting = 0;
+    for (const auto& [calibre, maxRange, rate] : {std::tuple{9, 18, 1.5f}, {7, 11, 2.0f}, {3, 6, 3.0f}}) {
+      GunTable[calibre].MaxRange = maxRange;  // thousands of yards
+      GunTable[calibre].RateOfFire = rate;
+    }
+    ship->Structure = ship->StructureLeft = 1000;
+    ship->Flotation = ship->FlotationLeft = 1000;
+    ship->MainRounds = 200;
+    ship->MainRoundsFired = 20;  // 90 per cent left
+    ship->SecRounds = 100;
+    ship->SecRoundsFired = 7;
+    ship->TerRounds = 300;
+    ship->TerRoundsFired = 12;
+    // A battleship 7,000 yards on the starboard beam, a light cruiser 4,000 yards on the port beam
+    // and a destroyer 3,000 yards on the starboard quarter, each identified by class.
+    Place(main, ShipTypeCodes::BB, 20000, 15, "Dreadnought", 90, 7000);
+    Place(cruiser, ShipTypeCodes::CL, 4000, 20, "Town", 270, 4000);
+    Place(destroyer, ShipTypeCodes::DD, 900, 10, "Acheron", 120, 3000);
+    ship->MainTarget = &main;
+    ship->SecTargetPort = &cruiser;
+    ship->SecTargetStbd = &destroyer;
+    ship->TerTargetPort = &cruiser;
+  }
+  void TearDown() override {
+    ship->MainTarget = ship->SecTargetPort = ship->SecTargetStbd = ship->TerTargetPort = nullptr;
+    dlgAccuracy = nullptr;
+    MapControl = nullptr;
+    ShipStatusCardTest::TearDown();
+  }
+  void Place(TFightingShip& target, uint8_t type, int32_t tons, int32_t knots, const char* className, int32_t bearing,
+             int32_t yards) {
+    target.ShipType = type;
+    target.Displacement = tons;
+    target.CurrentSpeed = knots;
+    target.Side = 1;
+    target.SightingLevel = 3;
+    target.ReportedType = ShipTypeText(type);  // reported already: the description draws nothing
+    target.ReportedClass = className;
+    target.Location->Ship = &target;
+    TMapPoint at;
+    GetPointAtBearing(ship->Position(), bearing, yards, at);
+    target.Location->MoveTo(at);
+    ASSERT_EQ(ship->GetRangeToShip(&target), yards);
+  }
+
+  TFightingShip main{GetLayer("ShipLayer", shipMap).Objects()};
+  TFightingShip cruiser{GetLayer("ShipLayer", shipMap).Objects()};
+  TFightingShip destroyer{GetLayer("ShipLayer", shipMap).Objects()};
+};
+
+// Hit chance = basic x 0.9^-modifiers. Main, 9 inch: maximum range 18,000 x 0.8 (before 1909)
+// = 14,400; basic 4 / (7,000 / 14,400) x 0.8 = 6.5829; nation +1, sea state -2, night -1: x 0.81
+// = 5.33. Secondary, 7 inch: 8,800; port 4 / (4,000 / 8,800) = 8.8, size -1 (4,000 t), nation +1,
+// secondary -2, sea -2, night -1: x 0.9^5 = 5.20; starboard 11.733, size -2 (900 t): x 0.9^6
+// = 6.24. Tertiary, 3 inch: 4,800; port 4.8, size -1, nation +1, tertiary -3, sea -2, night -1:
+// x 0.9^6 = 2.55. Rate of fire, main: base 0.8 at 7,000 yards + 1.5; -5, not turning -3, no bonus
+// -2, sea state 7 -1: 2.3 x 0.9^11 = 0.72.
+TEST_F(ShipStatusTargetsTest, EachBatterysTargetWithItsHitChanceRateOfFireAndRoundsLeft) {
+  TdlgShipStatus& d = Card();
+  const std::map<std::string, std::string> expected = {
+      {"stTargetMain", " BB Dreadnought-class"},
+      {"stHitChance", " 5.33"},
+      {"stROF", " 0.72"},
+      {"stRdsMain", " 180"},
+      {"stSecTargetLeft", " CL Town-class"},
+      {"stTSHitChancePort", " 5.20"},
+      {"stSecTargetRight", " DD Acheron-class"},
+      {"stTSHitChanceStbd", " 6.24"},
+      {"stSecRoundsLeft", " 93"},
+      {"stTerTargetPort", ""},
+      {"stTerTargetStbd", ""},
+      {"stTerRoundsLeft", " 288"},
+  };
+  for (const auto& [name, text] : expected)
+    EXPECT_EQ(Text(d.findChild<QLabel*>(QString::fromStdString(name))), text) << name;
+  EXPECT_TRUE(d.bnHitChance->isEnabled());
+  EXPECT_TRUE(messages.Texts().empty());
+
+  // On the tertiary tab the small-gun boxes are the tertiary battery's, and the secondary ones
+  // stay empty.
+  d.tcSmallguns->setCurrentIndex(1);
+  Card();
+  EXPECT_EQ(Text(d.stTerTargetPort), " CL Town-class");
+  EXPECT_EQ(Text(d.stTSHitChancePort), " 2.55");
+  EXPECT_EQ(Text(d.stTerTargetStbd), "");
+  EXPECT_EQ(Text(d.stTSHitChanceStbd), "");
+  EXPECT_EQ(Text(d.stSecTargetLeft), "");
+  EXPECT_EQ(Text(d.stSecTargetRight), "");
+  EXPECT_EQ(Text(d.stHitChance), " 5.33");
+}
+
+TEST_F(ShipStatusTargetsTest, DetailsShowsTheMainBatterysAccuracyReport) {
+  TdlgAccuracy accuracy;
+  dlgAccuracy = &accuracy;
+  TdlgShipStatus& d = Card();
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    shown = accuracy.isVisible();
+    accuracy.done(QDialog::Accepted);
+  });
+  d.bnHitChance->click();
+  EXPECT_TRUE(shown);
+  const std::vector<std::string> lines = accuracy.Report.Lines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Target: BB Dreadnought-class");
+  EXPECT_EQ(lines[1], "Range: 7000 yards");
+  EXPECT_EQ(lines.back(), "Final hit chance: 5.33");
+
+  // Without a main target the button is off and the boxes are empty.
+  ship->MainTarget = nullptr;
+  Card();
+  EXPECT_FALSE(d.bnHitChance->isEnabled());
+  EXPECT_EQ(Text(d.stTargetMain), "");
+  EXPECT_EQ(Text(d.stHitChance), "");
+  EXPECT_EQ(Text(d.stROF), "");
 }
 
 // ---- Flag ----
