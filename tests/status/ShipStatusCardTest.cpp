@@ -22,6 +22,7 @@
 #include "globe/Geodesy.h"
 #include "globe/Globe.h"
 #include "globe/MapControl.h"
+#include "globe/RecordingCanvas.h"
 #include "globe/qt/GlobeWidget.h"
 #include "platform/Jpeg.h"
 #include "platform/qt/EventDispatch.h"
@@ -599,15 +600,43 @@ TEST_F(ShipStatusCardTest, ClassWithoutDesignFileGivesAnEmptyMap) {
   EXPECT_EQ(image.pixel(image.width() / 2, image.height() / 2) & 0xFFFFFF, qRgb(255, 255, 213) & 0xFFFFFF);
 }
 
-TEST_F(ShipStatusCardTest, GameViewDrawsTheShipOnThePaleSurface) {
+TEST_F(ShipStatusCardTest, GameViewDrawsTheShipsDetailsOverItsHullOnThePaleSurface) {
   TdlgShipStatus& d = Card();
+  TGlobe4& map = d.aDisplayGlobe->Globe();
+  // What the layers draw by themselves (the hull), then what the render event adds.
+  auto calls = [&map] {
+    TRecordingCanvas canvas;
+    map.Render(canvas, 633, 129);
+    return canvas.CallsOf(TCanvasCallKind::Polygon);
+  };
+  const auto handler = map.OnRender;
+  map.OnRender = nullptr;
+  const std::vector<TCanvasCall> hull = calls();
+  map.OnRender = handler;
+  const std::vector<TCanvasCall> all = calls();
+  ASSERT_EQ(hull.size(), 1u);
+  ASSERT_EQ(all.size(), 1u + 4u + 3u + 4u);
+  // The Warrior has no superstructure outline; then its four main mounts, its secondary mounts
+  // at J, G and K (its main turret at F keeps the secondary turret off), and last its four round
+  // funnels, black over everything.
+  for (size_t i = 1; i < all.size(); ++i) {
+    SCOPED_TRACE(i);
+    const bool funnel = i > 7;
+    EXPECT_EQ(all[i].Points.size(), funnel ? 12u : 20u);
+    EXPECT_EQ(all[i].Brush.Color, funnel ? clBlack : clSilver);
+    EXPECT_EQ(all[i].Pen, (TCanvasPen{clBlack, psSolid, 1}));
+  }
+
   const QImage image = d.aDisplayGlobe->RenderImage();
-  int surface = 0, other = 0;
+  int surface = 0, silver = 0;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      ((image.pixel(x, y) & 0xFFFFFF) == (qRgb(255, 255, 213) & 0xFFFFFF) ? surface : other)++;
-  EXPECT_GT(surface, other);
-  EXPECT_GT(other, 200);  // hull, turrets, funnels
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+      surface += c == (qRgb(255, 255, 213) & 0xFFFFFF);
+      silver += c == (qRgb(192, 192, 192) & 0xFFFFFF);
+    }
+  EXPECT_GT(surface, image.width() * image.height() / 2);
+  EXPECT_GT(silver, 20);  // the mounts
   EXPECT_EQ(d.aDisplayGlobe->QueuedMessageCount(), 0);
 }
 
