@@ -585,6 +585,28 @@ TEST_F(ShipStatusCardTest, DisplayShipFromThePlayersDesignFirst) {
   EXPECT_EQ(dialog->DisplayShip->Displacement, 14000);
 }
 
+// A drawing warning is raised at every repaint of the game view; it is shown once for each
+// display ship loaded.
+TEST_F(ShipStatusCardTest, DrawingWarningOfTheDisplayShipShowsOncePerCard) {
+  std::string custom = FixtureBytes("Designs/Warrior.sdf");
+  custom.replace(custom.find("Guns=1", custom.find("[Turret0]")), 6, "Guns=5");
+  tmp.Write("Custom Files/Warrior.sdf", custom);
+  const std::vector<std::string> warning{"Warning! 5 guns not legal!"};
+  auto paint = [this](int times) {
+    for (int i = 0; i < times; ++i) dialog->aDisplayGlobe->RenderImage();
+    QApplication::processEvents();
+  };
+  Card();
+  paint(3);
+  EXPECT_EQ(messages.Texts(), warning);
+  paint(2);
+  EXPECT_EQ(messages.Texts(), warning);  // not again for the same ship
+  messages.Clear();
+  Card();
+  paint(2);
+  EXPECT_EQ(messages.Texts(), warning);  // once more for the next card's ship
+}
+
 TEST_F(ShipStatusCardTest, ClassWithoutDesignFileGivesAnEmptyMap) {
   ship->ShipClassName = "Nowhere";
   TdlgShipStatus& d = Card();
