@@ -223,12 +223,13 @@ TEST_F(ShipLayer, AnUnidentifiedShipIsShownGreyUnlessTheViewerMaySeeIt) {
 TEST_F(ShipLayer, PresentersAreSharedByExactNameAndNeverChanged) {
   const std::string alpha = Write("Alpha.sdf", DesignFile("BB", 2));
   auto first = LoadShipToMap(alpha, "A", &globe);
+  const TColor madeWith = Settings.NationColor[2];
   Settings.NationColor[2] = clFuchsia;  // too late for the presenter made already
   auto second = LoadShipToMap(alpha, "B", &globe);
   ASSERT_TRUE(first && second);
   EXPECT_EQ(Layer().Presenters().Count(), 4);
   EXPECT_EQ(second->PresenterID, first->PresenterID);
-  EXPECT_NE(PresenterAs<TPolygonPresenter>(2)->PolyBrush.BrushColor, clFuchsia);
+  EXPECT_EQ(PresenterAs<TPolygonPresenter>(2)->PolyBrush.BrushColor, madeWith);
   auto third = LoadShipToMap(Write("Beta.sdf", DesignFile("DD", 2)), "C", &globe);
   ASSERT_TRUE(third);
   EXPECT_EQ(third->PresenterID, 5);

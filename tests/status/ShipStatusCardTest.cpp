@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -406,22 +407,40 @@ TEST_F(ShipStatusTargetsTest, EachBatterysTargetWithItsHitChanceRateOfFireAndRou
   EXPECT_EQ(Text(d.stHitChance), " 5.33");
 }
 
-TEST_F(ShipStatusTargetsTest, DetailsShowsTheMainBatterysAccuracyReport) {
+TEST_F(ShipStatusTargetsTest, DetailsAndTheSmallGunChancesShowTheirBatterysAccuracyReport) {
   TdlgAccuracy accuracy;
   dlgAccuracy = &accuracy;
   TdlgShipStatus& d = Card();
-  bool shown = false;
-  QTimer::singleShot(0, [&] {
-    shown = accuracy.isVisible();
-    accuracy.done(QDialog::Accepted);
-  });
-  d.bnHitChance->click();
-  EXPECT_TRUE(shown);
-  const std::vector<std::string> lines = accuracy.Report.Lines();
-  ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "Target: BB Dreadnought-class");
-  EXPECT_EQ(lines[1], "Range: 7000 yards");
-  EXPECT_EQ(lines.back(), "Final hit chance: 5.33");
+  const struct {
+    const char* what;
+    int tab;
+    QWidget* control;
+    const char* target;
+    const char* range;
+    const char* chance;
+  } cases[] = {
+      {"Details", 0, d.bnHitChance, "BB Dreadnought-class", "7000", "5.33"},
+      {"secondary port", 0, d.stTSHitChancePort, "CL Town-class", "4000", "5.20"},
+      {"secondary starboard", 0, d.stTSHitChanceStbd, "DD Acheron-class", "3000", "6.24"},
+      {"tertiary port", 1, d.stTSHitChancePort, "CL Town-class", "4000", "2.55"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    d.tcSmallguns->setCurrentIndex(c.tab);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      shown = accuracy.isVisible();
+      accuracy.done(QDialog::Accepted);
+    });
+    QTest::mouseClick(c.control, Qt::LeftButton);
+    QApplication::processEvents();  // the answer runs here when no report opened
+    EXPECT_TRUE(shown);
+    const std::vector<std::string> lines = accuracy.Report.Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], std::string("Target: ") + c.target);
+    EXPECT_EQ(lines[1], std::string("Range: ") + c.range + " yards");
+    EXPECT_EQ(lines.back(), std::string("Final hit chance: ") + c.chance);
+  }
 
   // Without a main target the button is off and the boxes are empty.
   ship->MainTarget = nullptr;
