@@ -245,6 +245,12 @@ TEST_F(ShipStatusCardTest, BatteryFiguresAndDamage) {
   ship->MainHitsScored = 3;
   ship->SecRoundsFired = 3;
   ship->SecHitsScored = 1;
+  ship->SecRounds = 50;
+  ship->SecGunsPortLeft = 1;
+  ship->TerRounds = 300;
+  ship->TerRoundsFired = 12;
+  ship->TerHitsScored = 3;
+  ship->TerGunsStbdLeft = 10;
   ship->Flotation = 1000;
   ship->FlotationLeft = 750;
   ship->Structure = 0;
@@ -254,6 +260,17 @@ TEST_F(ShipStatusCardTest, BatteryFiguresAndDamage) {
   EXPECT_EQ(Text(d.stHP), " 37.50");
   EXPECT_EQ(Text(d.stRdsMain), " 192");
   EXPECT_EQ(Text(d.stSecHitPercentage), " 33.33");
+  EXPECT_EQ(Text(d.stSecHitsScored), " 1");
+  EXPECT_EQ(Text(d.stSecRoundsFired), " 3");
+  EXPECT_EQ(Text(d.stSecRoundsLeft), " 47");
+  EXPECT_EQ(Text(d.stSecPort), " 1 (2)");  // guns left, then the side's guns
+  EXPECT_EQ(Text(d.stSecStbd), " 2 (2)");
+  EXPECT_EQ(Text(d.stTerHitPercentage), " 25.00");
+  EXPECT_EQ(Text(d.stTerHitsScored), " 3");
+  EXPECT_EQ(Text(d.stTerRoundsFired), " 12");
+  EXPECT_EQ(Text(d.stTerRoundsLeft), " 288");
+  EXPECT_EQ(Text(d.stTerPort), " 12 (12)");
+  EXPECT_EQ(Text(d.stTerStbd), " 10 (12)");
   EXPECT_EQ(Text(d.stHHits), " 3");
   EXPECT_TRUE(d.cbEvading->isChecked());
   EXPECT_EQ(d.pbFloat->maximum(), 1000);
