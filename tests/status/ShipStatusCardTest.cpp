@@ -321,23 +321,16 @@ TEST_F(ShipStatusCardTest, MountLines) {
 
 // ---- Targets ----
 
-// The Warrior with a target for each battery on the map that the battle model looks at, in a
-// night of the battle's start (at the origin), a sea state of 7 and clear weather. The figures
-// below are worked by hand from the gun data set here.
+// The Warrior with a target for each battery on the map that the battle model looks at, at sea
+// state 7 in the clear night of the support header. The figures below are worked by hand from the
+// gun data set there.
 class ShipStatusTargetsTest : public ShipStatusCardTest {
  protected:
   void SetUp() override {
     ShipStatusCardTest::SetUp();
     MapControl = &shipMap;
     SeaState = 7;
-    Weather = 4;  // neither mist, rain nor glare
-    NightSightingRange = 20000;
-    Nations[0].Accuracy = 1;
-    Nations[0].NightFighting = 0;
-    for (const auto& [calibre, maxRange, rate] : {std::tuple{9, 18, 1.5f}, {7, 11, 2.0f}, {3, 6, 3.0f}}) {
-      GunTable[calibre].MaxRange = maxRange;  // thousands of yards
-      GunTable[calibre].RateOfFire = rate;
-    }
+    SetClearNightGunnery();
     ship->Structure = ship->StructureLeft = 1000;
     ship->Flotation = ship->FlotationLeft = 1000;
     ship->MainRounds = 200;
@@ -348,9 +341,9 @@ class ShipStatusTargetsTest : public ShipStatusCardTest {
     ship->TerRoundsFired = 12;
     // A battleship 7,000 yards on the starboard beam, a light cruiser 4,000 yards on the port beam
     // and a destroyer 3,000 yards on the starboard quarter, each identified by class.
-    Place(main, ShipTypeCodes::BB, 20000, 15, "Dreadnought", 90, 7000);
-    Place(cruiser, ShipTypeCodes::CL, 4000, 20, "Town", 270, 4000);
-    Place(destroyer, ShipTypeCodes::DD, 900, 10, "Acheron", 120, 3000);
+    PlaceTarget(*ship, main, ShipTypeCodes::BB, 20000, 15, "Dreadnought", 90, 7000);
+    PlaceTarget(*ship, cruiser, ShipTypeCodes::CL, 4000, 20, "Town", 270, 4000);
+    PlaceTarget(*ship, destroyer, ShipTypeCodes::DD, 900, 10, "Acheron", 120, 3000);
     ship->MainTarget = &main;
     ship->SecTargetPort = &cruiser;
     ship->SecTargetStbd = &destroyer;
@@ -362,22 +355,6 @@ class ShipStatusTargetsTest : public ShipStatusCardTest {
     MapControl = nullptr;
     ShipStatusCardTest::TearDown();
   }
-  void Place(TFightingShip& target, uint8_t type, int32_t tons, int32_t knots, const char* className, int32_t bearing,
-             int32_t yards) {
-    target.ShipType = type;
-    target.Displacement = tons;
-    target.CurrentSpeed = knots;
-    target.Side = 1;
-    target.SightingLevel = 3;
-    target.ReportedType = ShipTypeText(type);  // reported already: the description draws nothing
-    target.ReportedClass = className;
-    target.Location->Ship = &target;
-    TMapPoint at;
-    GetPointAtBearing(ship->Position(), bearing, yards, at);
-    target.Location->MoveTo(at);
-    ASSERT_EQ(ship->GetRangeToShip(&target), yards);
-  }
-
   TFightingShip main{GetLayer("ShipLayer", shipMap).Objects()};
   TFightingShip cruiser{GetLayer("ShipLayer", shipMap).Objects()};
   TFightingShip destroyer{GetLayer("ShipLayer", shipMap).Objects()};
