@@ -125,13 +125,14 @@ TEST_F(DesignerWindowTest, TheDialogKeepsItsChoicesBetweenCalls) {
   ASSERT_EQ(w.Design->TorpedoMounts.size(), 1u);
   EXPECT_EQ(w.Design->TorpedoMounts[0]->Tubes, 3);
   EXPECT_EQ(w.Design->TorpedoMounts[0]->Pos, 'B');
+  messages.Clear();
   WhenDialogOpens([&] {
     EXPECT_EQ(dialog->seGuns->Value(), 3);
-    dialog->close();  // closing the window gives nothing
+    dialog->close();  // closing the window gives nothing and says nothing
   });
   w.bnAddTorpMount->click();
   EXPECT_EQ(w.Design->TorpedoMounts.size(), 1u);
-  EXPECT_TRUE(messages.Texts().empty() || messages.Texts().back() != "Select a position");
+  EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
 }
 
 TEST_F(DesignerWindowTest, DeletingRemovesExactlyTheSelectedRowWithoutRecalculating) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "battle/BattleEnvironment.h"
 #include "battle/FightShip.h"
+#include "battle/ShipTypes.h"
 #include "drawing/HullOutline.h"
 #include "globe/Angles.h"
 #include "globe/Geodesy.h"
@@ -132,6 +134,52 @@ TEST_F(Hull, RadiiScaleWithTheLengthClassAndTheSternOfLinersIsShorter) {
   }
 }
 
+TEST_F(Hull, EveryHullPointLiesAtItsBearingAndRadiusFromTheTable) {
+  // The hull polygon: bearing from the course and the radius (r0..r5) of each of its 20 points.
+  struct Corner {
+    int offset, radius;
+  };
+  constexpr Corner corners[20] = {{0, 0},   {5, 1},   {10, 2},  {18, 3},  {30, 4},  {90, 5},  {150, 4},
+                                  {162, 3}, {170, 2}, {175, 1}, {180, 0}, {185, 1}, {190, 2}, {198, 3},
+                                  {210, 4}, {270, 5}, {330, 4}, {342, 3}, {350, 2}, {355, 1}};
+  struct Case {
+    uint8_t type;
+    int32_t tons, length;
+    std::array<int, 6> radii;  // yards at length class 20
+    long double stern;         // factor on r0 astern
+  } cases[] = {
+      {ShipTypeCodes::BB, 18000, 20, {230, 201, 166, 120, 80, 42}, 1.0L},
+      {ShipTypeCodes::BC, 26000, 21, {230, 196, 160, 117, 80, 42}, 1.0L},
+      {ShipTypeCodes::B, 13000, 14, {230, 202, 170, 129, 90, 46}, 1.0L},
+      {ShipTypeCodes::TR, 6000, 16, {230, 202, 170, 129, 90, 46}, 0.92L},
+      {ShipTypeCodes::CL, 4000, 13, {242, 205, 164, 113, 72, 37}, 1.0L},
+      {ShipTypeCodes::DD, 1200, 11, {242, 205, 164, 113, 72, 37}, 1.0L},
+      {ShipTypeCodes::CA, 12000, 15, {238, 200, 164, 115, 74, 39}, 1.0L},
+      {ShipTypeCodes::AMC, 3000, 14, {238, 200, 164, 115, 74, 39}, 0.92L},
+      {ShipTypeCodes::MS, 500, 6, {238, 200, 164, 115, 74, 39}, 1.0L},
+  };
+  const TMapPoint position{-2700000, 1350000, 0};
+  const int32_t course = 250;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << int(c.type));
+    auto ship = Ship(c.type, c.tons);
+    ship->Location->MoveTo(position);
+    ship->SetCourse(course);
+    UpdateShipOutline(*ship);
+    const auto hull = HullOf(*ship);
+    ASSERT_EQ(hull.size(), 20u);
+    for (int i = 0; i < 20; ++i) {
+      const Corner& corner = corners[i];
+      long double yards = c.radii[static_cast<std::size_t>(corner.radius)] * c.length / 20;
+      if (i == 0) yards *= 1.02L;
+      if (i == 10) yards *= c.stern;
+      const TMapPoint expected = DestinationPoint(
+          position, BearingToMapAngle(static_cast<float>((course + corner.offset) % 360)), Yards(yards));
+      EXPECT_EQ(hull[static_cast<std::size_t>(i)], expected) << "point " << i + 1;
+    }
+  }
+}
+
 TEST_F(Hull, SunkShipsAndLandTargets) {
   auto at = [](const TMapPoint& from, int bearing, int yards) {
     TMapPoint p;
@@ -173,9 +221,13 @@ TEST_F(Hull, SunkShipsAndLandTargets) {
   ASSERT_EQ(ruins.size(), 12u);
   const TMapPoint p1 = at(c, 180, 50);
   EXPECT_EQ(ruins[0], p1);
-  EXPECT_EQ(ruins[1], at(p1, 270, 100));
-  EXPECT_EQ(ruins[2], at(ruins[1], 330, 200));
-  EXPECT_EQ(ruins[10], at(ruins[9], 40, 60));
+  constexpr int steps[10][2] = {{270, 100}, {330, 200}, {130, 100}, {10, 120}, {150, 90},
+                                {30, 80},   {150, 60},  {40, 90},   {160, 90}, {40, 60}};
+  TMapPoint p = p1;
+  for (int i = 0; i < 10; ++i) {
+    p = at(p, steps[i][0], steps[i][1]);
+    EXPECT_EQ(ruins[static_cast<std::size_t>(i + 1)], p) << "point " << i + 2;
+  }
   EXPECT_EQ(ruins[11], at(p1, 90, 100));
 }
 
@@ -197,10 +249,21 @@ TEST_F(Hull, WakeOutlineFromTheTrack) {
   EXPECT_EQ(wakeWith(1).size(), 2u);
   EXPECT_EQ(wakeWith(2), (std::vector<TMapPoint>{at(155, 90), at(180, 500), at(205, 90)}));
   EXPECT_EQ(wakeWith(3).size(), 2u);
-  // Towards track point count div 4, 20 x the class in yards.
-  const auto long_ = wakeWith(5);
-  ASSERT_EQ(long_.size(), 3u);
-  EXPECT_EQ(long_[1], DestinationPoint(TMapPoint{}, BearingBetween(TMapPoint{}, at(200, 200)), Yards(400)));
+  // With more than three track points, towards the point of index count div 4, 20 x the length
+  // class in yards out: a BB of 16,000 tons is of class 18, so 360 yards, and S = 27.
+  auto smaller = Ship(BB, 16000);
+  for (const int count : {4, 5, 8, 11, 13}) {
+    SCOPED_TRACE(testing::Message() << count << " track points");
+    TPointChain& track = smaller->Wake->Chains(1);
+    track.Clear();
+    for (int i = 0; i < count; ++i) track.Add(at(100 + 10 * i, 1000));  // each at its own bearing
+    UpdateShipOutline(*smaller);
+    const auto wake = Points(smaller->NewWake->Chains(0));
+    ASSERT_EQ(wake.size(), 3u);
+    EXPECT_EQ(wake[0], at(155, 81));
+    EXPECT_EQ(wake[1], DestinationPoint(TMapPoint{}, BearingBetween(TMapPoint{}, at(100 + 10 * (count / 4), 1000)), Yards(360)));
+    EXPECT_EQ(wake[2], at(205, 81));
+  }
 
   // Sunk, or an enemy not yet identified: no wake, and the wake lines emptied.
   for (auto setup : {+[](TFightingShip& s) { s.Sunk = true; },
@@ -276,13 +339,29 @@ TEST_F(Hull, RefreshShowsOrHidesTheWakesAndRebuildsTheOutlines) {
   EXPECT_EQ(fort->Location->Chains(0).Count(), 4);
 }
 
-TEST_F(Hull, RefreshAsksForARedraw) {
-  int redraws = 0;
-  globe.OnRedrawRequest = [&] { ++redraws; };
+TEST_F(Hull, RefreshRedrawsTheShipWithItsNewOutlines) {
   auto ship = Ship(BB, 18000);
-  redraws = 0;
+  ship->LengthKnown = true;  // its wakes are shown
+  // What the map holds whenever it is asked for a repaint.
+  int hullPoints = -1, wakePoints = -1;
+  globe.OnRedrawRequest = [&] {
+    hullPoints = ship->Location->Chains(0).Count();
+    wakePoints = ship->NewWake->Chains(0).Count();
+  };
   UpdateShipMapObjects(*ship);
-  EXPECT_GT(redraws, 0);
+  EXPECT_EQ(hullPoints, 20);
+  EXPECT_EQ(wakePoints, 2);
+
+  // Turned, the outline is rebuilt and the repaint shows the new one.
+  ship->SetCourse(90);
+  TMapPoint bowAtRepaint;
+  globe.OnRedrawRequest = [&] {
+    const TPointChain& hull = ship->Location->Chains(0);
+    bowAtRepaint = hull.Count() > 0 ? hull[0] : TMapPoint{};
+  };
+  UpdateShipMapObjects(*ship);
+  globe.OnRedrawRequest = nullptr;
+  EXPECT_EQ(bowAtRepaint, (TMapPoint{Yards(234.6L), 0, 0}));
 }
 
 TEST_F(Hull, FireRingWhileTheShipBurns) {
@@ -301,12 +380,12 @@ TEST_F(Hull, FireRingWhileTheShipBurns) {
     GetPointAtBearing(position, bearing, yards, p);
     return p;
   };
-  EXPECT_EQ(ship->FireRing[0], at(30, 20));
-  EXPECT_EQ(ship->FireRing[1], at(50, 16));
-  EXPECT_EQ(ship->FireRing[9], at(210, 14));
-  EXPECT_EQ(ship->FireRing[10], at(210, 20));
-  EXPECT_EQ(ship->FireRing[18], at(10, 8));
-  EXPECT_EQ(ship->FireRing[19], at(210, 5));
+  // Bearing from the course and yards of each point of the ring.
+  constexpr int ring[20][2] = {{0, 20},   {20, 16},  {40, 8},   {60, 14},  {80, 8},   {100, 12}, {120, 8},
+                               {140, 12}, {160, 8},  {180, 14}, {180, 20}, {200, 16}, {220, 8},  {240, 14},
+                               {260, 8},  {280, 12}, {300, 8},  {320, 12}, {340, 8},  {180, 5}};
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(ship->FireRing[static_cast<std::size_t>(i)], at((30 + ring[i][0]) % 360, ring[i][1])) << i;
   EXPECT_EQ(ship->FireRing[20], position);
 
   // The ring is worked out even for a hidden ship.

@@ -111,6 +111,8 @@ TEST(MountOffset, ByLetterKindAndLayout) {
       {BB, CDF, 'G', 0, 2, 6, 61, 38},
       {CL, None, 'G', 0, 1, 6, 66, 30},
       {BB, None, 'H', 0, 2, 6, 36, 270},
+      {CA, None, 'H', 0, 2, 6, 36, 270},
+      {BB, None, 'I', 0, 2, 6, 36, 90},
       {CA, None, 'I', 0, 2, 6, 36, 90},
       {BB, None, 'J', 0, 2, 6, 67, 211},
       {BB, CDF, 'J', 0, 2, 6, 61, 218},

@@ -231,31 +231,55 @@ TEST_F(Details, SecondaryTurretsGiveWayToAMainTurretButCasematesAreDrawnOverIt) 
   EXPECT_EQ(PointsOf(Render(DrawSecondaryBattery)), SecondariesAtRest("FHJGIK"));
 }
 
-TEST_F(Details, MountsFaceTheirSidesTargetOnlyWhenTheirArcHoldsIt) {
+TEST_F(Details, MountsFaceTheirOwnSidesTargetOnlyWhenTheirArcHoldsIt) {
   ship = NewShip(CA, 12000);
   ship->Calibre[2] = 6;
   ship->Course = 40;
   ship->SecNo = 10;
   ship->SecTF = 1;  // D, F, H, J, S and E, G, I, K, T
-  auto target = NewShip(CA, 12000);
+  auto portTarget = NewShip(CA, 12000);
+  auto stbdTarget = NewShip(CA, 12000);
   TMapPoint at;
-  GetPointAtBearing(ship->Position(), 255, 5000, at);  // about 215 degrees from the bow
-  target->Location->MoveTo(at);
-  ship->SecTargetPort = target.get();
+  GetPointAtBearing(ship->Position(), 255, 5000, at);  // 215 degrees from the bow
+  portTarget->Location->MoveTo(at);
+  GetPointAtBearing(ship->Position(), 190, 5000, at);  // 150 degrees from the bow
+  stbdTarget->Location->MoveTo(at);
 
-  const int32_t trueBearing = ship->GetTrueBearingToShip(target.get());
-  const int32_t relBearing = ship->GetBearingToShip(target.get());
-  std::vector<std::vector<TMapPoint>> expected;
-  std::string facingTarget;
-  for (const char letter : std::string("DFHJS")) {
-    const bool bears = TurretCanBear(letter, relBearing, false);
-    if (bears) facingTarget += letter;
-    expected.push_back(
-        MountOutline(letter, 1, 2, bears ? trueBearing : AddAngles(TurretRestAngle(letter, 1), ship->Course)));
+  // Each side's mounts, facing their side's target where their arc holds it, else at rest.
+  auto side = [&](const std::string& letters, const TFightingShip* target, std::string& facingTarget) {
+    std::vector<std::vector<TMapPoint>> outlines;
+    for (const char letter : letters) {
+      int32_t facing = AddAngles(TurretRestAngle(letter, 1), ship->Course);
+      if (target != nullptr && TurretCanBear(letter, ship->GetBearingToShip(target), false)) {
+        facing = ship->GetTrueBearingToShip(target);
+        facingTarget += letter;
+      }
+      outlines.push_back(MountOutline(letter, 1, 2, facing));
+    }
+    return outlines;
+  };
+  struct Case {
+    const char* label;
+    TFightingShip* port;
+    TFightingShip* stbd;
+    const char* portFacing;  // worked from the arcs: 215 lies in F, H, J and S, not D
+    const char* stbdFacing;  // 150 lies in K and T only
+  } cases[] = {
+      {"both sides", portTarget.get(), stbdTarget.get(), "FHJS", "KT"},
+      {"port only", portTarget.get(), nullptr, "FHJS", ""},
+      {"starboard only", nullptr, stbdTarget.get(), "", "KT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ship->SecTargetPort = c.port;
+    ship->SecTargetStbd = c.stbd;
+    std::string portFacing, stbdFacing;
+    auto expected = side("DFHJS", c.port, portFacing);
+    for (auto& outline : side("EGIKT", c.stbd, stbdFacing)) expected.push_back(outline);
+    EXPECT_EQ(portFacing, c.portFacing);
+    EXPECT_EQ(stbdFacing, c.stbdFacing);
+    EXPECT_EQ(PointsOf(Render(DrawSecondaryBattery)), expected);
   }
-  for (auto& outline : SecondariesAtRest("EGIKT")) expected.push_back(outline);
-  EXPECT_EQ(facingTarget, "FHJS");  // D's arc ends short of the target
-  EXPECT_EQ(PointsOf(Render(DrawSecondaryBattery)), expected);
 }
 
 TEST_F(Details, IllegalSecondaryGunCountDrawsNoMountAndWarnsPerMount) {

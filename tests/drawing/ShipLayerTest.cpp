@@ -51,14 +51,26 @@ class ShipLayer : public ::testing::Test {
 
 TEST_F(ShipLayer, LoadedShipGetsItsNameTitlePresentersAndRestAngles) {
   const std::string path = Write("Alpha.sdf", DesignFile("BB", 2));
+  // The last repaint the load asks for must show the ship at the origin with its presenter: what
+  // the ship's location object (the layer's fourth object) holds at each request.
+  int32_t presenterAtRepaint = -1;
+  TMapPoint positionAtRepaint{1, 1, 1};
+  globe.OnRedrawRequest = [&] {
+    if (const TGlobeObject* location = Layer().Objects()[3]) {
+      presenterAtRepaint = location->PresenterID;
+      positionAtRepaint = location->Centroid();
+    }
+  };
   std::unique_ptr<TFightingShip> ship = LoadShipToMap(path, "Iron Duke", &globe);
+  globe.OnRedrawRequest = nullptr;
   ASSERT_TRUE(ship) << messages.Texts().front();
   EXPECT_TRUE(messages.Log.empty());
   EXPECT_EQ(ship->Name, "Iron Duke");
   EXPECT_EQ(ship->ShipClassName, "Alpha");
   EXPECT_EQ(ship->Location->Title, "BB Iron Duke");
   EXPECT_EQ(ship->Location->Ship, ship.get());
-  EXPECT_EQ(ship->Position(), (TMapPoint{0, 0, 0}));
+  EXPECT_EQ(presenterAtRepaint, 3);
+  EXPECT_EQ(positionAtRepaint, (TMapPoint{0, 0, 0}));
   // The ship's four objects on the layer, in the order the ship made them.
   TGlobeLayer& layer = Layer();
   ASSERT_EQ(layer.Objects().Count(), 4);
@@ -211,12 +223,13 @@ TEST_F(ShipLayer, AnUnidentifiedShipIsShownGreyUnlessTheViewerMaySeeIt) {
 TEST_F(ShipLayer, PresentersAreSharedByExactNameAndNeverChanged) {
   const std::string alpha = Write("Alpha.sdf", DesignFile("BB", 2));
   auto first = LoadShipToMap(alpha, "A", &globe);
+  const TColor madeWith = Settings.NationColor[2];
   Settings.NationColor[2] = clFuchsia;  // too late for the presenter made already
   auto second = LoadShipToMap(alpha, "B", &globe);
   ASSERT_TRUE(first && second);
   EXPECT_EQ(Layer().Presenters().Count(), 4);
   EXPECT_EQ(second->PresenterID, first->PresenterID);
-  EXPECT_NE(PresenterAs<TPolygonPresenter>(2)->PolyBrush.BrushColor, clFuchsia);
+  EXPECT_EQ(PresenterAs<TPolygonPresenter>(2)->PolyBrush.BrushColor, madeWith);
   auto third = LoadShipToMap(Write("Beta.sdf", DesignFile("DD", 2)), "C", &globe);
   ASSERT_TRUE(third);
   EXPECT_EQ(third->PresenterID, 5);

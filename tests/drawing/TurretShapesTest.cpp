@@ -92,9 +92,24 @@ struct ShapeShip {
 
 constexpr TShipType BB = TShipType::BB, B = TShipType::B, CA = TShipType::CA, CL = TShipType::CL, DD = TShipType::DD;
 
-TEST(TurretShape, UnitByCalibre) {
-  const std::pair<int, int> units[] = {{2, 3}, {4, 4}, {6, 5}, {8, 7}, {12, 10}, {15, 12}, {18, 14}};
-  for (const auto& [calibre, unit] : units) EXPECT_EQ(ShapeUnit(calibre), unit) << calibre;
+// The shape unit c of a calibre, seen in a casemate's barrel tip (24 tenths of c) and side
+// (4 tenths): calibre 2 gives c = 3, 4 gives 4, 6 gives 5, 8 gives 7, 12 gives 10, 15 gives 12 and
+// 18 gives 14.
+TEST(TurretShape, SizeFollowsTheShapeUnitOfTheCalibre) {
+  const struct {
+    int calibre, tipYards, sideYards;
+  } cases[] = {{2, 7, 1}, {4, 9, 1}, {6, 12, 2}, {8, 16, 2}, {12, 24, 4}, {15, 28, 4}, {18, 33, 5}};
+  const TMapPoint centre{0, 0, 0};
+  ShapeShip s(CA, 1);
+  for (const auto& c : cases) {
+    TTurretShapePoints points{};
+    ASSERT_TRUE(GetTurretShape(s.ship, 0, 0, c.calibre, centre, false, points));
+    TMapPoint tip, side;
+    GetPointAtBearing(centre, 359, c.tipYards, tip);
+    GetPointAtBearing(centre, 330, c.sideYards, side);
+    EXPECT_EQ(points[8], tip) << c.calibre;
+    EXPECT_EQ(points[0], side) << c.calibre;
+  }
 }
 
 TEST(TurretShape, ShapeByGunsTypeNationCalibreAndArmour) {

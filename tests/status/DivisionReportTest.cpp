@@ -17,6 +17,7 @@
 #include "battle/ShipInfo.h"
 #include "drawing/ShipLayer.h"
 #include "globe/Globe.h"
+#include "globe/MapControl.h"
 #include "platform/FloatFormat.h"
 #include "platform/qt/ComboBox.h"
 #include "platform/qt/SpinEdit.h"
@@ -105,21 +106,25 @@ TEST_F(DivisionReportTest, ShipRows) {
   EXPECT_EQ(Cell(0, colDamage), std::to_string(a.GetDamagePercentage()) + "% On fire!");
 }
 
+// The dialog's own copy of the sea state counts, not the battle's. A battleship 7,000 yards on
+// the beam, in the clear night of the support header at sea state 7: 9-inch maximum range 18,000
+// x 0.8 = 14,400; basic 4 / (7,000 / 14,400) x 0.8 = 6.5829; nation +1, sea state -2, night -1:
+// x 0.81 = 5.33.
 TEST_F(DivisionReportTest, MainTargetWithRangeAndHitChance) {
   TFightingShip& a = NewShip("Warrior");
-  TFightingShip& t = NewShip("Roon");
-  t.Location->MoveTo(TMapPoint{0, 444078, 0});  // about 10,000 yards north
+  a.Structure = a.StructureLeft = 1000;
+  TFightingShip t(GetLayer("ShipLayer", map).Objects());
+  PlaceTarget(a, t, ShipTypeCodes::BB, 20000, 15, "Dreadnought", 90, 7000);
+  MapControl = &map;
+  SetClearNightGunnery();
   a.MainTarget = &t;
   TDivision& d = NewDivision({&a});
   dialog->Division = &d;
-  dialog->SeaState = 2;
+  dialog->SeaState = 7;
   dialog->FillShipList(nullptr);
-  std::string description;
-  GetTargetDescription(t, description);
-  const float chance = a.GetHitChance(&t, a.Calibre[1], 1, 2, Weather, nullptr, false);
-  EXPECT_EQ(Cell(0, colMainTarget), description + " " + std::to_string(a.GetRoundedRangeToShip(&t, false)) +
-                                        " yds (" + FormatFixed(chance, 2) + "%)");
+  EXPECT_EQ(Cell(0, colMainTarget), "BB Dreadnought-class 7000 yds (5.33%)");
   a.MainTarget = nullptr;
+  MapControl = nullptr;
 }
 
 TEST_F(DivisionReportTest, AccumulatedSmoke) {

@@ -7,20 +7,27 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <functional>
 #include <map>
+#include <tuple>
 
 #include "battle/RateOfFire.h"
+#include "battle/ShipTypes.h"
 #include "drawing/ShipLayer.h"
 #include "globe/Angles.h"
+#include "globe/Geodesy.h"
 #include "globe/Globe.h"
+#include "globe/MapControl.h"
+#include "globe/RecordingCanvas.h"
 #include "globe/qt/GlobeWidget.h"
 #include "platform/Jpeg.h"
 #include "platform/qt/EventDispatch.h"
+#include "status/AccuracyReport.h"
 #include "status/ShipStatus.h"
 #include "status/StaticText.h"
 #include "status/StatusTestSupport.h"
@@ -238,6 +245,12 @@ TEST_F(ShipStatusCardTest, BatteryFiguresAndDamage) {
   ship->MainHitsScored = 3;
   ship->SecRoundsFired = 3;
   ship->SecHitsScored = 1;
+  ship->SecRounds = 50;
+  ship->SecGunsPortLeft = 1;
+  ship->TerRounds = 300;
+  ship->TerRoundsFired = 12;
+  ship->TerHitsScored = 3;
+  ship->TerGunsStbdLeft = 10;
   ship->Flotation = 1000;
   ship->FlotationLeft = 750;
   ship->Structure = 0;
@@ -247,6 +260,17 @@ TEST_F(ShipStatusCardTest, BatteryFiguresAndDamage) {
   EXPECT_EQ(Text(d.stHP), " 37.50");
   EXPECT_EQ(Text(d.stRdsMain), " 192");
   EXPECT_EQ(Text(d.stSecHitPercentage), " 33.33");
+  EXPECT_EQ(Text(d.stSecHitsScored), " 1");
+  EXPECT_EQ(Text(d.stSecRoundsFired), " 3");
+  EXPECT_EQ(Text(d.stSecRoundsLeft), " 47");
+  EXPECT_EQ(Text(d.stSecPort), " 1 (2)");  // guns left, then the side's guns
+  EXPECT_EQ(Text(d.stSecStbd), " 2 (2)");
+  EXPECT_EQ(Text(d.stTerHitPercentage), " 25.00");
+  EXPECT_EQ(Text(d.stTerHitsScored), " 3");
+  EXPECT_EQ(Text(d.stTerRoundsFired), " 12");
+  EXPECT_EQ(Text(d.stTerRoundsLeft), " 288");
+  EXPECT_EQ(Text(d.stTerPort), " 12 (12)");
+  EXPECT_EQ(Text(d.stTerStbd), " 10 (12)");
   EXPECT_EQ(Text(d.stHHits), " 3");
   EXPECT_TRUE(d.cbEvading->isChecked());
   EXPECT_EQ(d.pbFloat->maximum(), 1000);
@@ -293,6 +317,132 @@ TEST_F(ShipStatusCardTest, MountLines) {
   EXPECT_EQ(Text(d.lbMainGuns), "0 - 9 inch.");
   EXPECT_FALSE(d.pnTorpedo->isVisibleTo(&d));
   EXPECT_EQ(Text(d.stTorpCal), " ");
+}
+
+// ---- Targets ----
+
+// The Warrior with a target for each battery on the map that the battle model looks at, at sea
+// state 7 in the clear night of the support header. The figures below are worked by hand from the
+// gun data set there.
+class ShipStatusTargetsTest : public ShipStatusCardTest {
+ protected:
+  void SetUp() override {
+    ShipStatusCardTest::SetUp();
+    MapControl = &shipMap;
+    SeaState = 7;
+    SetClearNightGunnery();
+    ship->Structure = ship->StructureLeft = 1000;
+    ship->Flotation = ship->FlotationLeft = 1000;
+    ship->MainRounds = 200;
+    ship->MainRoundsFired = 20;  // 90 per cent left
+    ship->SecRounds = 100;
+    ship->SecRoundsFired = 7;
+    ship->TerRounds = 300;
+    ship->TerRoundsFired = 12;
+    // A battleship 7,000 yards on the starboard beam, a light cruiser 4,000 yards on the port beam
+    // and a destroyer 3,000 yards on the starboard quarter, each identified by class.
+    PlaceTarget(*ship, main, ShipTypeCodes::BB, 20000, 15, "Dreadnought", 90, 7000);
+    PlaceTarget(*ship, cruiser, ShipTypeCodes::CL, 4000, 20, "Town", 270, 4000);
+    PlaceTarget(*ship, destroyer, ShipTypeCodes::DD, 900, 10, "Acheron", 120, 3000);
+    ship->MainTarget = &main;
+    ship->SecTargetPort = &cruiser;
+    ship->SecTargetStbd = &destroyer;
+    ship->TerTargetPort = &cruiser;
+  }
+  void TearDown() override {
+    ship->MainTarget = ship->SecTargetPort = ship->SecTargetStbd = ship->TerTargetPort = nullptr;
+    dlgAccuracy = nullptr;
+    MapControl = nullptr;
+    ShipStatusCardTest::TearDown();
+  }
+  TFightingShip main{GetLayer("ShipLayer", shipMap).Objects()};
+  TFightingShip cruiser{GetLayer("ShipLayer", shipMap).Objects()};
+  TFightingShip destroyer{GetLayer("ShipLayer", shipMap).Objects()};
+};
+
+// Hit chance = basic x 0.9^-modifiers. Main, 9 inch: maximum range 18,000 x 0.8 (before 1909)
+// = 14,400; basic 4 / (7,000 / 14,400) x 0.8 = 6.5829; nation +1, sea state -2, night -1: x 0.81
+// = 5.33. Secondary, 7 inch: 8,800; port 4 / (4,000 / 8,800) = 8.8, size -1 (4,000 t), nation +1,
+// secondary -2, sea -2, night -1: x 0.9^5 = 5.20; starboard 11.733, size -2 (900 t): x 0.9^6
+// = 6.24. Tertiary, 3 inch: 4,800; port 4.8, size -1, nation +1, tertiary -3, sea -2, night -1:
+// x 0.9^6 = 2.55. Rate of fire, main: base 0.8 at 7,000 yards + 1.5; -5, not turning -3, no bonus
+// -2, sea state 7 -1: 2.3 x 0.9^11 = 0.72.
+TEST_F(ShipStatusTargetsTest, EachBatterysTargetWithItsHitChanceRateOfFireAndRoundsLeft) {
+  TdlgShipStatus& d = Card();
+  const std::map<std::string, std::string> expected = {
+      {"stTargetMain", " BB Dreadnought-class"},
+      {"stHitChance", " 5.33"},
+      {"stROF", " 0.72"},
+      {"stRdsMain", " 180"},
+      {"stSecTargetLeft", " CL Town-class"},
+      {"stTSHitChancePort", " 5.20"},
+      {"stSecTargetRight", " DD Acheron-class"},
+      {"stTSHitChanceStbd", " 6.24"},
+      {"stSecRoundsLeft", " 93"},
+      {"stTerTargetPort", ""},
+      {"stTerTargetStbd", ""},
+      {"stTerRoundsLeft", " 288"},
+  };
+  for (const auto& [name, text] : expected)
+    EXPECT_EQ(Text(d.findChild<QLabel*>(QString::fromStdString(name))), text) << name;
+  EXPECT_TRUE(d.bnHitChance->isEnabled());
+  EXPECT_TRUE(messages.Texts().empty());
+
+  // On the tertiary tab the small-gun boxes are the tertiary battery's, and the secondary ones
+  // stay empty.
+  d.tcSmallguns->setCurrentIndex(1);
+  Card();
+  EXPECT_EQ(Text(d.stTerTargetPort), " CL Town-class");
+  EXPECT_EQ(Text(d.stTSHitChancePort), " 2.55");
+  EXPECT_EQ(Text(d.stTerTargetStbd), "");
+  EXPECT_EQ(Text(d.stTSHitChanceStbd), "");
+  EXPECT_EQ(Text(d.stSecTargetLeft), "");
+  EXPECT_EQ(Text(d.stSecTargetRight), "");
+  EXPECT_EQ(Text(d.stHitChance), " 5.33");
+}
+
+TEST_F(ShipStatusTargetsTest, DetailsAndTheSmallGunChancesShowTheirBatterysAccuracyReport) {
+  TdlgAccuracy accuracy;
+  dlgAccuracy = &accuracy;
+  TdlgShipStatus& d = Card();
+  const struct {
+    const char* what;
+    int tab;
+    QWidget* control;
+    const char* target;
+    const char* range;
+    const char* chance;
+  } cases[] = {
+      {"Details", 0, d.bnHitChance, "BB Dreadnought-class", "7000", "5.33"},
+      {"secondary port", 0, d.stTSHitChancePort, "CL Town-class", "4000", "5.20"},
+      {"secondary starboard", 0, d.stTSHitChanceStbd, "DD Acheron-class", "3000", "6.24"},
+      {"tertiary port", 1, d.stTSHitChancePort, "CL Town-class", "4000", "2.55"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    d.tcSmallguns->setCurrentIndex(c.tab);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      shown = accuracy.isVisible();
+      accuracy.done(QDialog::Accepted);
+    });
+    QTest::mouseClick(c.control, Qt::LeftButton);
+    QApplication::processEvents();  // the answer runs here when no report opened
+    EXPECT_TRUE(shown);
+    const std::vector<std::string> lines = accuracy.Report.Lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], std::string("Target: ") + c.target);
+    EXPECT_EQ(lines[1], std::string("Range: ") + c.range + " yards");
+    EXPECT_EQ(lines.back(), std::string("Final hit chance: ") + c.chance);
+  }
+
+  // Without a main target the button is off and the boxes are empty.
+  ship->MainTarget = nullptr;
+  Card();
+  EXPECT_FALSE(d.bnHitChance->isEnabled());
+  EXPECT_EQ(Text(d.stTargetMain), "");
+  EXPECT_EQ(Text(d.stHitChance), "");
+  EXPECT_EQ(Text(d.stROF), "");
 }
 
 // ---- Flag ----
@@ -448,6 +598,28 @@ TEST_F(ShipStatusCardTest, DisplayShipFromThePlayersDesignFirst) {
   EXPECT_EQ(dialog->DisplayShip->Displacement, 14000);
 }
 
+// A drawing warning is raised at every repaint of the game view; it is shown once for each
+// display ship loaded.
+TEST_F(ShipStatusCardTest, DrawingWarningOfTheDisplayShipShowsOncePerCard) {
+  std::string custom = FixtureBytes("Designs/Warrior.sdf");
+  custom.replace(custom.find("Guns=1", custom.find("[Turret0]")), 6, "Guns=5");
+  tmp.Write("Custom Files/Warrior.sdf", custom);
+  const std::vector<std::string> warning{"Warning! 5 guns not legal!"};
+  auto paint = [this](int times) {
+    for (int i = 0; i < times; ++i) dialog->aDisplayGlobe->RenderImage();
+    QApplication::processEvents();
+  };
+  Card();
+  paint(3);
+  EXPECT_EQ(messages.Texts(), warning);
+  paint(2);
+  EXPECT_EQ(messages.Texts(), warning);  // not again for the same ship
+  messages.Clear();
+  Card();
+  paint(2);
+  EXPECT_EQ(messages.Texts(), warning);  // once more for the next card's ship
+}
+
 TEST_F(ShipStatusCardTest, ClassWithoutDesignFileGivesAnEmptyMap) {
   ship->ShipClassName = "Nowhere";
   TdlgShipStatus& d = Card();
@@ -463,15 +635,43 @@ TEST_F(ShipStatusCardTest, ClassWithoutDesignFileGivesAnEmptyMap) {
   EXPECT_EQ(image.pixel(image.width() / 2, image.height() / 2) & 0xFFFFFF, qRgb(255, 255, 213) & 0xFFFFFF);
 }
 
-TEST_F(ShipStatusCardTest, GameViewDrawsTheShipOnThePaleSurface) {
+TEST_F(ShipStatusCardTest, GameViewDrawsTheShipsDetailsOverItsHullOnThePaleSurface) {
   TdlgShipStatus& d = Card();
+  TGlobe4& map = d.aDisplayGlobe->Globe();
+  // What the layers draw by themselves (the hull), then what the render event adds.
+  auto calls = [&map] {
+    TRecordingCanvas canvas;
+    map.Render(canvas, 633, 129);
+    return canvas.CallsOf(TCanvasCallKind::Polygon);
+  };
+  const auto handler = map.OnRender;
+  map.OnRender = nullptr;
+  const std::vector<TCanvasCall> hull = calls();
+  map.OnRender = handler;
+  const std::vector<TCanvasCall> all = calls();
+  ASSERT_EQ(hull.size(), 1u);
+  ASSERT_EQ(all.size(), 1u + 4u + 3u + 4u);
+  // The Warrior has no superstructure outline; then its four main mounts, its secondary mounts
+  // at J, G and K (its main turret at F keeps the secondary turret off), and last its four round
+  // funnels, black over everything.
+  for (size_t i = 1; i < all.size(); ++i) {
+    SCOPED_TRACE(i);
+    const bool funnel = i > 7;
+    EXPECT_EQ(all[i].Points.size(), funnel ? 12u : 20u);
+    EXPECT_EQ(all[i].Brush.Color, funnel ? clBlack : clSilver);
+    EXPECT_EQ(all[i].Pen, (TCanvasPen{clBlack, psSolid, 1}));
+  }
+
   const QImage image = d.aDisplayGlobe->RenderImage();
-  int surface = 0, other = 0;
+  int surface = 0, silver = 0;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      ((image.pixel(x, y) & 0xFFFFFF) == (qRgb(255, 255, 213) & 0xFFFFFF) ? surface : other)++;
-  EXPECT_GT(surface, other);
-  EXPECT_GT(other, 200);  // hull, turrets, funnels
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb c = image.pixel(x, y) & 0xFFFFFF;
+      surface += c == (qRgb(255, 255, 213) & 0xFFFFFF);
+      silver += c == (qRgb(192, 192, 192) & 0xFFFFFF);
+    }
+  EXPECT_GT(surface, image.width() * image.height() / 2);
+  EXPECT_GT(silver, 20);  // the mounts
   EXPECT_EQ(d.aDisplayGlobe->QueuedMessageCount(), 0);
 }
 

@@ -7,13 +7,17 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "battle/BasicData.h"
 #include "battle/BattleEnvironment.h"
+#include "battle/FightShip.h"
 #include "battle/ListReader.h"
 #include "battle/Nations.h"
 #include "battle/Preferences.h"
+#include "battle/ShipTypes.h"
 #include "battle/WeaponTables.h"
+#include "globe/Geodesy.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
@@ -31,6 +35,40 @@ inline void ResetStatusTables() {
   ResetListCache();
   ResetBattleEnvironment();
   SetResourceTable({});
+}
+
+// Gunnery conditions whose hit chances and rates of fire are easily worked by hand: a night of
+// the battle's start (at the origin) with 20,000 yards of night sighting, clear weather (neither
+// mist, rain nor glare), the nation 0 one point accurate and no night-fighting figure, and gun
+// data of 18,000 yards and 1.5 rounds for 9 inches, 11,000 and 2.0 for 7 inches, 6,000 and 3.0 for
+// 3 inches. The sea state is the caller's.
+inline void SetClearNightGunnery() {
+  Weather = 4;
+  NightSightingRange = 20000;
+  Nations[0].Accuracy = 1;
+  Nations[0].NightFighting = 0;
+  for (const auto& [calibre, maxRange, rate] : {std::tuple{9, 18, 1.5f}, {7, 11, 2.0f}, {3, 6, 3.0f}}) {
+    GunTable[calibre].MaxRange = maxRange;  // thousands of yards
+    GunTable[calibre].RateOfFire = rate;
+  }
+}
+
+// A target of side 1 identified by its class (reported already, so that describing it draws no
+// random number), at a true bearing and range in yards from the shooter.
+inline void PlaceTarget(const TFightingShip& shooter, TFightingShip& target, uint8_t type, int32_t tons,
+                        int32_t knots, const char* className, int32_t bearing, int32_t yards) {
+  target.ShipType = type;
+  target.Displacement = tons;
+  target.CurrentSpeed = knots;
+  target.Side = 1;
+  target.SightingLevel = 3;
+  target.ReportedType = ShipTypeText(type);
+  target.ReportedClass = className;
+  target.Location->Ship = &target;
+  TMapPoint at;
+  GetPointAtBearing(shooter.Position(), bearing, yards, at);
+  target.Location->MoveTo(at);
+  ASSERT_EQ(shooter.GetRangeToShip(&target), yards);
 }
 
 class StatusProgramTest : public testing::Test {
