@@ -143,25 +143,25 @@ TEST_F(Hull, EveryHullPointLiesAtItsBearingAndRadiusFromTheTable) {
                                   {162, 3}, {170, 2}, {175, 1}, {180, 0}, {185, 1}, {190, 2}, {198, 3},
                                   {210, 4}, {270, 5}, {330, 4}, {342, 3}, {350, 2}, {355, 1}};
   struct Case {
-    uint8_t type;
+    TShipType type;
     int32_t tons, length;
     std::array<int, 6> radii;  // yards at length class 20
     long double stern;         // factor on r0 astern
   } cases[] = {
-      {ShipTypeCodes::BB, 18000, 20, {230, 201, 166, 120, 80, 42}, 1.0L},
-      {ShipTypeCodes::BC, 26000, 21, {230, 196, 160, 117, 80, 42}, 1.0L},
-      {ShipTypeCodes::B, 13000, 14, {230, 202, 170, 129, 90, 46}, 1.0L},
-      {ShipTypeCodes::TR, 6000, 16, {230, 202, 170, 129, 90, 46}, 0.92L},
-      {ShipTypeCodes::CL, 4000, 13, {242, 205, 164, 113, 72, 37}, 1.0L},
-      {ShipTypeCodes::DD, 1200, 11, {242, 205, 164, 113, 72, 37}, 1.0L},
-      {ShipTypeCodes::CA, 12000, 15, {238, 200, 164, 115, 74, 39}, 1.0L},
-      {ShipTypeCodes::AMC, 3000, 14, {238, 200, 164, 115, 74, 39}, 0.92L},
-      {ShipTypeCodes::MS, 500, 6, {238, 200, 164, 115, 74, 39}, 1.0L},
+      {TShipType::BB, 18000, 20, {230, 201, 166, 120, 80, 42}, 1.0L},
+      {TShipType::BC, 26000, 21, {230, 196, 160, 117, 80, 42}, 1.0L},
+      {TShipType::B, 13000, 14, {230, 202, 170, 129, 90, 46}, 1.0L},
+      {TShipType::TR, 6000, 16, {230, 202, 170, 129, 90, 46}, 0.92L},
+      {TShipType::CL, 4000, 13, {242, 205, 164, 113, 72, 37}, 1.0L},
+      {TShipType::DD, 1200, 11, {242, 205, 164, 113, 72, 37}, 1.0L},
+      {TShipType::CA, 12000, 15, {238, 200, 164, 115, 74, 39}, 1.0L},
+      {TShipType::AMC, 3000, 14, {238, 200, 164, 115, 74, 39}, 0.92L},
+      {TShipType::MS, 500, 6, {238, 200, 164, 115, 74, 39}, 1.0L},
   };
   const TMapPoint position{-2700000, 1350000, 0};
   const int32_t course = 250;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "type " << int(c.type));
+    SCOPED_TRACE(testing::Message() << "type " << int(ShipTypeNumber(c.type)));
     auto ship = Ship(c.type, c.tons);
     ship->Location->MoveTo(position);
     ship->SetCourse(course);

@@ -114,7 +114,7 @@ TEST_F(DivisionReportTest, MainTargetWithRangeAndHitChance) {
   TFightingShip& a = NewShip("Warrior");
   a.Structure = a.StructureLeft = 1000;
   TFightingShip t(GetLayer("ShipLayer", map).Objects());
-  PlaceTarget(a, t, ShipTypeCodes::BB, 20000, 15, "Dreadnought", 90, 7000);
+  PlaceTarget(a, t, TShipType::BB, 20000, 15, "Dreadnought", 90, 7000);
   MapControl = &map;
   SetClearNightGunnery();
   a.MainTarget = &t;

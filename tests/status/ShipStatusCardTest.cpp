@@ -341,9 +341,9 @@ class ShipStatusTargetsTest : public ShipStatusCardTest {
     ship->TerRoundsFired = 12;
     // A battleship 7,000 yards on the starboard beam, a light cruiser 4,000 yards on the port beam
     // and a destroyer 3,000 yards on the starboard quarter, each identified by class.
-    PlaceTarget(*ship, main, ShipTypeCodes::BB, 20000, 15, "Dreadnought", 90, 7000);
-    PlaceTarget(*ship, cruiser, ShipTypeCodes::CL, 4000, 20, "Town", 270, 4000);
-    PlaceTarget(*ship, destroyer, ShipTypeCodes::DD, 900, 10, "Acheron", 120, 3000);
+    PlaceTarget(*ship, main, TShipType::BB, 20000, 15, "Dreadnought", 90, 7000);
+    PlaceTarget(*ship, cruiser, TShipType::CL, 4000, 20, "Town", 270, 4000);
+    PlaceTarget(*ship, destroyer, TShipType::DD, 900, 10, "Acheron", 120, 3000);
     ship->MainTarget = &main;
     ship->SecTargetPort = &cruiser;
     ship->SecTargetStbd = &destroyer;

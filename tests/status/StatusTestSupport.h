@@ -55,7 +55,7 @@ inline void SetClearNightGunnery() {
 
 // A target of side 1 identified by its class (reported already, so that describing it draws no
 // random number), at a true bearing and range in yards from the shooter.
-inline void PlaceTarget(const TFightingShip& shooter, TFightingShip& target, uint8_t type, int32_t tons,
+inline void PlaceTarget(const TFightingShip& shooter, TFightingShip& target, TShipType type, int32_t tons,
                         int32_t knots, const char* className, int32_t bearing, int32_t yards) {
   target.ShipType = type;
   target.Displacement = tons;
