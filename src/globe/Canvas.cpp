@@ -15,6 +15,8 @@ void TGlobeCanvas::ResetState() {
   Brush = TCanvasBrush{};
 }
 
+bool TGlobeCanvas::DrawingArea(TWindowRect&) const { return false; }
+
 bool TGlobeCanvas::MapToWindow(const TMapPoint& point, TWindowPoint& window) const {
   if (!projection_) return false;
   return projection_->MapToWindow(point, window);

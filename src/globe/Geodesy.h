@@ -19,6 +19,27 @@ long double NormalizeRadians(long double x);
 
 // The point at a map angle (counter-clockwise from north) and distance from a point.
 TMapPoint DestinationPoint(const TMapPoint& point, int32_t mapAngle, int32_t distance);
+// The destination operation from one start point towards many map angles and distances: the same
+// arithmetic as DestinationPoint, with the sine and cosine of the start latitude worked out once,
+// those of a distance once for a run of points at that distance, and a point asked for twice in a
+// row given again. A shape drawn around one centre takes its corners from one of these.
+class TDestinationsFrom {
+ public:
+  explicit TDestinationsFrom(const TMapPoint& point);
+  TMapPoint At(int32_t mapAngle, int32_t distance);
+  // GetPointAtBearing from the start point: a compass bearing and a distance in yards.
+  TMapPoint AtBearing(int32_t bearing, int32_t yards);
+
+ private:
+  long double lon1_, sinLat1_, cosLat1_;
+  bool haveDistance_ = false;
+  int32_t distance_ = 0;  // globe units
+  long double sinDelta_ = 0.0L, cosDelta_ = 1.0L;
+  bool haveLast_ = false;
+  int32_t lastAngle_ = 0;
+  TMapPoint last_;
+};
+
 // The map angle from A towards B, -972,000,000..972,000,000; equal points give 0.
 int32_t BearingBetween(const TMapPoint& from, const TMapPoint& to);
 // The great-circle distance in globe units.

@@ -41,6 +41,13 @@ class TGlobeProjection {
   // Where a map point shows in the window; false when it lies on the far hemisphere (the window
   // point is still filled in).
   bool MapToWindow(const TMapPoint& point, TWindowPoint& window) const;
+  // The same for a point given by the sine and cosine of its latitude and of its longitude less
+  // the centre longitude (radians); gives the cosine of its angle from the centre point, at or
+  // above 0 on the near hemisphere.
+  long double Project(long double sinLatitude, long double cosLatitude, long double sinDeltaLongitude,
+                      long double cosDeltaLongitude, TWindowPoint& window) const;
+  // The centre longitude in radians, as the projection subtracts it.
+  long double CenterLongitudeRadians() const { return lon0_; }
   // A length in a unit as pixels at the current scale; Pixel lengths are taken as they are.
   long double LengthToPixels(long double value, TGlobeUnitTypes unit) const;
   // The globe's disc in the window: centre and radius in pixels.
@@ -59,6 +66,11 @@ class TGlobeProjection {
   long double scale_ = 0.0L;
   long double centerLongitude_ = 0.0L;
   long double centerLatitude_ = 0.0L;
+  // The centre in radians with the sine and cosine of its latitude, worked out once per view.
+  long double lon0_ = 0.0L;
+  long double lat0_ = 0.0L;
+  long double sinLat0_ = 0.0L;
+  long double cosLat0_ = 1.0L;
   int width_ = 0;
   int height_ = 0;
 };

@@ -167,6 +167,11 @@ void TQtCanvas::ClipBounds(long double& left, long double& top, long double& rig
   bottom = height + margin;
 }
 
+bool TQtCanvas::DrawingArea(TWindowRect& area) const {
+  ClipBounds(area.Left, area.Top, area.Right, area.Bottom);
+  return true;
+}
+
 void TQtCanvas::ApplyPenAndBrush() {
   const QColor penColor = ToQColor(Pen.Color);
   if (penColor.alpha() == 0) {

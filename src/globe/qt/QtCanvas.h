@@ -17,6 +17,7 @@ class TQtCanvas : public TGlobeCanvas {
   // The painter draws on a device of the projection's window size.
   explicit TQtCanvas(QPainter& painter);
 
+  bool DrawingArea(TWindowRect& area) const override;
   void RenderSurface(TColor surface, TColor background) override;
   void RenderPolygon(const TMapPoint* points, int count) override;
   void RenderPolyline(const TMapPoint* points, int count) override;
