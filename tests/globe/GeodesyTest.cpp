@@ -29,6 +29,29 @@ TEST(Geodesy, DestinationPoint) {
   }
 }
 
+TEST(Geodesy, DestinationsFromOneStartGiveThePointsOfTheOperation) {
+  // Due east or north from the origin a point lies rounded(d x K / R) out: 88,816 x K / R is
+  // 88,815.994. The others are rows of the table above.
+  TDestinationsFrom origin({0, 0});
+  const struct { int32_t angle, distance; TMapPoint to; } run[] = {
+      {1458000000, 44408, {44408, 0}},
+      {1458000000, 44408, {44408, 0}},   // asked again
+      {1458000000, 88816, {88816, 0}},   // the same angle, farther out
+      {1944000000, 88816, {0, 88816}},   // the same distance, another angle
+      {486000000, 44408, {-44408, 0}},
+      {972000000, 44408, {0, -44408}},
+  };
+  for (const auto& step : run) {
+    const TMapPoint p = origin.At(step.angle, step.distance);
+    EXPECT_EQ(p, step.to) << step.angle << " " << step.distance;
+  }
+  TDestinationsFrom north({0, 480000000});
+  EXPECT_EQ(north.AtBearing(90, 10000), (TMapPoint{22859232, 479983591, 0}));  // 10,000 yards: 444,079
+  EXPECT_EQ(north.At(1458000000, 444079), (TMapPoint{22859232, 479983591, 0}));
+  TDestinationsFrom south({123456789, -234567890});
+  EXPECT_EQ(south.At(300000000, 5000000), (TMapPoint{117826957, -231714145, 0}));
+}
+
 TEST(Geodesy, BearingAndDistance) {
   const struct { TMapPoint a, b; int32_t bearing, distance; } table[] = {
       {{0, 0}, {44408, 0}, -486000000, 44408},

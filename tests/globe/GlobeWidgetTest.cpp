@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
 #include <memory>
@@ -108,6 +109,66 @@ TEST(GlobeWidget, SurfaceAndGraticuleAroundTheFilledHull) {
   EXPECT_EQ(whole.pixel(2, 2), qRgb(255, 255, 255));
   EXPECT_EQ(whole.pixel(60, 230), Aqua);
   EXPECT_EQ(whole.pixel(108, 200), Silver);  // the meridian 0
+}
+
+// The Qt canvas as it was before it named its drawing area: every graticule line reaches it whole.
+class WholeLinesCanvas : public TQtCanvas {
+ public:
+  using TQtCanvas::TQtCanvas;
+  bool DrawingArea(TWindowRect&) const override { return false; }
+};
+
+bool HasColour(const QImage& image, QRgb colour) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == colour) return true;
+  return false;
+}
+
+template <class Canvas>
+QImage RenderGlobe(TGlobe4& globe, int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  QPainter painter(&image);
+  Canvas canvas(painter);
+  globe.Render(canvas, w, h);
+  return image;
+}
+
+TEST(GlobeWidget, GraticuleCutToTheWindowDrawsWhatTheWholeLinesDraw) {
+  struct View {
+    double longitude, latitude;  // degrees
+    int32_t altitude;
+    int w, h;
+  };
+  std::vector<View> views = {
+      {0, 0, 33, 217, 529},       {10, 20, 33, 217, 529},      {10, 20, 1, 217, 529},
+      {0, 90, 33, 217, 529},      {0, -90, 4, 217, 529},       {179.9999, 0.5, 2000, 217, 529},
+      {-180, -30, 300000, 217, 529}, {25, 60, 0, 217, 529},   {-120.5, -71.75, 400000, 217, 529},
+      {3.5, 80, 1500000, 633, 129}, {0, 0, 40, 633, 129},     {45, 45, 3000000, 633, 129},
+      {0.0001, 9.9999, 33, 217, 529},
+  };
+  const std::size_t chosen = views.size();
+  // And views picked at random over the globe and the zoom range.
+  uint32_t seed = 12345;
+  auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) / 4294967296.0; };
+  for (int i = 0; i < 40; ++i)
+    views.push_back({next() * 360 - 180, next() * 180 - 90, static_cast<int32_t>(std::pow(10.0, next() * 7)), 217, 529});
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    const View& v = views[i];
+    SCOPED_TRACE(testing::Message() << v.longitude << ", " << v.latitude << " at altitude " << v.altitude);
+    TGlobe4 globe;
+    globe.SurfaceColor = clAqua;
+    globe.ShowGraticule = true;
+    globe.CenterOn(static_cast<int32_t>(std::lround(v.longitude * 5400000)), static_cast<int32_t>(std::lround(v.latitude * 5400000)));
+    globe.Projection().SetAltitude(v.altitude);
+    const QImage cut = RenderGlobe<TQtCanvas>(globe, v.w, v.h);
+    const QImage whole = RenderGlobe<WholeLinesCanvas>(globe, v.w, v.h);
+    EXPECT_TRUE(cut == whole);
+    // Each chosen view has lines in sight.
+    if (i < chosen) {
+      EXPECT_TRUE(HasColour(cut, Silver));
+    }
+  }
 }
 
 // Rows a vertical cut through a horizontal line covers.
