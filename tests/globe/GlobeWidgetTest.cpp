@@ -111,6 +111,16 @@ TEST(GlobeWidget, SurfaceAndGraticuleAroundTheFilledHull) {
   EXPECT_EQ(whole.pixel(108, 200), Silver);  // the meridian 0
 }
 
+TEST(QtCanvas, PixelFloorIsTheFloor) {
+  const long double below5 = nextafterl(5.0L, 0.0L), belowMinus4 = nextafterl(-4.0L, -5.0L);
+  const struct { long double value; int pixel; } table[] = {
+      {0.0L, 0},       {-0.0L, 0},      {4.0L, 4},       {4.5L, 4},         {below5, 4},  // rounds to 5.0 as a double
+      {-0.5L, -1},     {-4.0L, -4},     {belowMinus4, -5}, {nextafterl(-4.0L, 0.0L), -4},
+      {108.5L, 108},   {-17.25L, -18},  {1e9L + 0.75L, 1000000000},
+  };
+  for (const auto& row : table) EXPECT_EQ(PixelFloor(row.value), row.pixel) << static_cast<double>(row.value);
+}
+
 // The Qt canvas as it was before it named its drawing area: every graticule line reaches it whole.
 class WholeLinesCanvas : public TQtCanvas {
  public:

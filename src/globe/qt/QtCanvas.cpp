@@ -11,6 +11,14 @@
 #include "globe/Projection.h"
 #include "platform/qt/QtText.h"
 
+// The nearest double is within one of the value and passes an integer only when the value lies
+// within a rounding step of it, which the comparison in full precision puts right.
+int PixelFloor(long double value) {
+  int pixel = static_cast<int>(static_cast<double>(value));  // towards zero
+  if (static_cast<long double>(pixel) > value) --pixel;
+  return pixel;
+}
+
 QColor ToQColor(TColor color) {
   if (color == clNone) return QColor(Qt::transparent);
   if (color < 0 || color > 0xFFFFFF) return QColor(0, 0, 0);
@@ -22,9 +30,7 @@ namespace {
 using Points = std::vector<TWindowPoint>;
 
 // The pixel a window point lies in (pixel X covers [X, X + 1)).
-QPoint PixelOf(const TWindowPoint& p) {
-  return QPoint(static_cast<int>(floorl(p.X)), static_cast<int>(floorl(p.Y)));
-}
+QPoint PixelOf(const TWindowPoint& p) { return QPoint(PixelFloor(p.X), PixelFloor(p.Y)); }
 
 QPolygon ToPolygon(const Points& points) {
   QPolygon polygon;

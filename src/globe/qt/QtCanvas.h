@@ -12,6 +12,10 @@ class QPainter;
 // (system colours, clDefault) draw black.
 QColor ToQColor(TColor color);
 
+// The whole pixel a window coordinate lies in: floorl's answer, without its cost, for coordinates
+// well inside the integer range (the canvas cuts every shape to the window first).
+int PixelFloor(long double value);
+
 class TQtCanvas : public TGlobeCanvas {
  public:
   // The painter draws on a device of the projection's window size.
