@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "globe/Angles.h"
+#include "globe/DestinationMemo.h"
 #include "globe/GlobeUnits.h"
 #include "platform/Rounding.h"
 
@@ -23,15 +24,25 @@ long double NormalizeRadians(long double x) {
   return x;
 }
 
-TDestinationsFrom::TDestinationsFrom(const TMapPoint& point) {
-  const long double lat1 = Radians(point.Latitude);
-  lon1_ = Radians(point.Longitude);
-  sinLat1_ = sinl(lat1);
-  cosLat1_ = cosl(lat1);
+namespace {
+using DestinationMemo = TDestinationMemo<1024>;
+
+DestinationMemo& Destinations() {
+  thread_local DestinationMemo memo;
+  return memo;
 }
+}  // namespace
 
 TMapPoint TDestinationsFrom::At(int32_t mapAngle, int32_t distance) {
-  if (haveLast_ && mapAngle == lastAngle_ && distance == distance_) return last_;
+  TMapPoint to;
+  if (Destinations().Find(start_, mapAngle, distance, to)) return to;
+  if (!haveStart_) {
+    const long double lat1 = Radians(start_.Latitude);
+    lon1_ = Radians(start_.Longitude);
+    sinLat1_ = sinl(lat1);
+    cosLat1_ = cosl(lat1);
+    haveStart_ = true;
+  }
   if (!haveDistance_ || distance != distance_) {
     const long double delta = static_cast<long double>(distance) / EarthRadius;
     sinDelta_ = sinl(delta);
@@ -44,10 +55,9 @@ TMapPoint TDestinationsFrom::At(int32_t mapAngle, int32_t distance) {
   const long double lat2 = ArcSin(sinLat1_ * cosDelta_ + cosLat1_ * sinDelta_ * cosTheta);
   const long double dlon = atan2l(sinTheta * sinDelta_ * cosLat1_, cosDelta_ - sinLat1_ * sinl(lat2));
   const long double lon2 = NormalizeRadians(lon1_ - dlon + Pi) - Pi;
-  last_ = MakePoint(Round(lon2 * GlobeUnitsPerRadian), Round(lat2 * GlobeUnitsPerRadian));
-  lastAngle_ = mapAngle;
-  haveLast_ = true;
-  return last_;
+  to = MakePoint(Round(lon2 * GlobeUnitsPerRadian), Round(lat2 * GlobeUnitsPerRadian));
+  Destinations().Keep(start_, mapAngle, distance, to);
+  return to;
 }
 
 TMapPoint TDestinationsFrom::AtBearing(int32_t bearing, int32_t yards) {
