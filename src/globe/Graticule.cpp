@@ -66,23 +66,21 @@ class StretchCull {
 
   template <class L>
   void Render(TGlobeCanvas& canvas, const L& line) {
-    keep_.assign(static_cast<std::size_t>(line.count - 1), 0);
+    runs_.clear();
     Visit(line, 0, line.count - 1);
-    for (int first = 0; first < line.count - 1;) {
-      if (!keep_[static_cast<std::size_t>(first)]) {
-        ++first;
-        continue;
-      }
-      int last = first + 1;
-      while (last < line.count - 1 && keep_[static_cast<std::size_t>(last)]) ++last;
-      run_.clear();
-      for (int k = first; k <= last; ++k) run_.push_back(line.pointAt(k));
-      canvas.RenderPolyline(run_.data(), static_cast<int>(run_.size()));
-      first = last;
+    for (const Run& run : runs_) {
+      points_.clear();
+      for (int k = run.first; k <= run.last; ++k) points_.push_back(line.pointAt(k));
+      canvas.RenderPolyline(points_.data(), static_cast<int>(points_.size()));
     }
   }
 
  private:
+  struct Run {
+    int first, last;  // points
+  };
+
+  // Visits the stretch first..last; the segments kept come out in order, joined into runs.
   template <class L>
   void Visit(const L& line, int first, int last) {
     const int middle = (first + last) / 2;
@@ -94,18 +92,20 @@ class StretchCull {
     const long double dx = std::max({area_.Left - at.X, 0.0L, at.X - area_.Right});
     const long double dy = std::max({area_.Top - at.Y, 0.0L, at.Y - area_.Bottom});
     if (!(dx * dx + dy * dy <= radius * radius)) return;
-    if (last - first == 1) {
-      keep_[static_cast<std::size_t>(first)] = 1;
-      return;
+    if (last - first > 1) {
+      Visit(line, first, middle);
+      Visit(line, middle, last);
+    } else if (!runs_.empty() && runs_.back().last == first) {
+      runs_.back().last = last;
+    } else {
+      runs_.push_back(Run{first, last});
     }
-    Visit(line, first, middle);
-    Visit(line, middle, last);
   }
 
   TWindowRect area_;
   long double pixelsPerRadian_;
-  std::vector<char> keep_;  // per segment: may reach the area
-  std::vector<TMapPoint> run_;
+  std::vector<Run> runs_;
+  std::vector<TMapPoint> points_;
 };
 
 template <class PointAt, class Project>

@@ -61,6 +61,7 @@ void TGlobeProjection::SetWindowSize(int width, int height) {
 }
 
 void TGlobeProjection::NotifyChanged() {
+  ++view_;
   if (Changed) Changed();
 }
 
@@ -95,9 +96,17 @@ bool TGlobeProjection::WindowPointToMap(const TWindowPoint& window, TMapPoint& p
 }
 
 bool TGlobeProjection::MapToWindow(const TMapPoint& point, TWindowPoint& window) const {
+  uint32_t h = static_cast<uint32_t>(point.Longitude) * 0x9E3779B1u ^ static_cast<uint32_t>(point.Latitude) * 0x85EBCA77u;
+  Projected& kept = projected_[(h ^ (h >> 15)) & (ProjectedSlots - 1)];
+  if (kept.view == view_ && kept.longitude == point.Longitude && kept.latitude == point.Latitude) {
+    window = kept.window;
+    return kept.nearSide;
+  }
   const long double lat = static_cast<long double>(point.Latitude) * RadiansPerGlobeUnit;
   const long double dlon = static_cast<long double>(point.Longitude) * RadiansPerGlobeUnit - lon0_;
-  return Project(sinl(lat), cosl(lat), sinl(dlon), cosl(dlon), window) >= 0.0L;
+  const bool nearSide = Project(sinl(lat), cosl(lat), sinl(dlon), cosl(dlon), window) >= 0.0L;
+  kept = Projected{view_, point.Longitude, point.Latitude, nearSide, window};
+  return nearSide;
 }
 
 long double TGlobeProjection::Project(long double sinLatitude, long double cosLatitude,

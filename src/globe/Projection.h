@@ -7,6 +7,7 @@
 // stands for the middle of its pixel, (X + 0.5, Y + 0.5). So a map point taken from a click is
 // drawn back onto the clicked pixel, and in a window of odd width the centre line runs through
 // the middle pixel.
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -39,7 +40,8 @@ class TGlobeProjection {
   bool WindowToMap(int x, int y, TMapPoint& point) const;
   bool WindowPointToMap(const TWindowPoint& window, TMapPoint& point) const;
   // Where a map point shows in the window; false when it lies on the far hemisphere (the window
-  // point is still filled in).
+  // point is still filled in). The answers for the present view are kept by map point and given
+  // again: the same shapes are drawn at every repaint.
   bool MapToWindow(const TMapPoint& point, TWindowPoint& window) const;
   // The same for a point given by the sine and cosine of its latitude and of its longitude less
   // the centre longitude (radians); gives the cosine of its angle from the centre point, at or
@@ -59,7 +61,17 @@ class TGlobeProjection {
 
  private:
   void FitGlobe();
-  void NotifyChanged();
+  void NotifyChanged();  // after every change of the view
+
+  struct Projected {
+    uint64_t view = 0;  // the view it was worked out for; 0 for none
+    int32_t longitude = 0, latitude = 0;
+    bool nearSide = false;
+    TWindowPoint window;
+  };
+  static constexpr std::size_t ProjectedSlots = 1024;
+  uint64_t view_ = 1;
+  mutable std::array<Projected, ProjectedSlots> projected_{};
 
   int32_t altitude_ = 0;
   bool fitGlobe_ = true;

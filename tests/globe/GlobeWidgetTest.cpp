@@ -233,6 +233,42 @@ TEST(GlobeWidget, MapUnitPenWidthsAndTitlesGrowWithTheZoom) {
   EXPECT_GE(large.left(), 108 + 50);
 }
 
+TEST(GlobeWidget, TitlesAreLaidOutByTheirOwnTextAndDrawnWhereverTheyReachTheWindow) {
+  DesignerMap map(217, 300);
+  map.Globe().ShowGraticule = false;
+  TGlobeLayer& layer = GetLayer("ShipLayer", map.Globe());
+  auto titled = std::make_unique<TPolygonPresenter>();
+  titled->TitleFont.FontSize = 30;  // pixels
+  titled->TitleAlignment = taCenter;
+  TGlobePresenter& presenter = *titled;
+  const int32_t id = layer.Presenters().Add(std::move(titled));
+  std::vector<std::unique_ptr<TGeoDataObject>> keep;
+  TGeoDataObject& object = AddShape(layer, keep, {}, id);  // at (0, 0): the window's middle, x 108.5
+  auto inkBox = [&] {
+    const QImage image = map.widget.RenderImage();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != Aqua) box |= QRect(x, y, 1, 1);
+    return box;
+  };
+  object.Title = "W";
+  const QRect one = inkBox();
+  object.Title = "WWWWWW";  // the same font: laid out anew, still centred on its anchor
+  const QRect six = inkBox();
+  ASSERT_FALSE(one.isEmpty());
+  EXPECT_GT(six.width(), one.width() * 5);
+  EXPECT_NEAR((six.left() + six.right()) / 2.0, 108.5, 3.0);
+
+  // Starting 4 pixels before the right edge, its first letter shows there.
+  presenter.TitleAlignment = taRight;
+  presenter.TitleOffset = 213 - 108.5;
+  const QRect edge = inkBox();
+  ASSERT_FALSE(edge.isEmpty());
+  EXPECT_EQ(edge.right(), 216);
+  EXPECT_GE(edge.left(), 213);
+}
+
 TEST(GlobeWidget, RenderEventDrawsOnTheCanvasWithItsPenAndBrush) {
   DesignerMap map;
   map.Globe().ShowGraticule = false;

@@ -7,6 +7,7 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "globe/Projection.h"
 #include "platform/qt/QtText.h"
@@ -154,6 +155,28 @@ Qt::PenStyle ToQtPenStyle(TPenStyle style) {
   return Qt::SolidLine;
 }
 
+// The measures of a text in a font, kept by font and text: the map's titles are the same at
+// every paint, and laying them out is the dearest part of drawing them.
+struct TextMeasure {
+  QString family;
+  int pixelSize;
+  QString text;
+  qreal advance, ascent, descent;
+  QRectF ink;  // the glyphs' bounding rectangle, from the start of the baseline
+};
+
+const TextMeasure& Measure(const QFont& font, const QString& text) {
+  static std::deque<TextMeasure> kept;
+  for (const TextMeasure& m : kept)
+    if (m.pixelSize == font.pixelSize() && m.text == text && m.family == font.family()) return m;
+  constexpr std::size_t MaxKept = 32;
+  if (kept.size() == MaxKept) kept.pop_back();
+  const QFontMetricsF metrics(font);
+  kept.push_front(TextMeasure{font.family(), font.pixelSize(), text, metrics.horizontalAdvance(text), metrics.ascent(),
+                              metrics.descent(), metrics.boundingRect(text)});
+  return kept.front();
+}
+
 }  // namespace
 
 TQtCanvas::TQtCanvas(QPainter& painter) : painter_(painter) {
@@ -259,20 +282,28 @@ void TQtCanvas::RenderText(const TMapPoint& anchor, const std::string& text, con
   QFont qfont(ToQString(font.Name));
   qfont.setPixelSize(std::max(1, static_cast<int>(lroundl(font.PixelSize))));
   const QString label = ToQString(text);
-  const QFontMetricsF metrics(qfont);
-  const long double width = metrics.horizontalAdvance(label);
+  const TextMeasure& measure = Measure(qfont, label);
+  const long double width = measure.advance;
   long double left = at.X + offset;  // taRight: starts the offset to the right of the anchor
   if (alignment == taLeft)
     left = at.X - offset - width;
   else if (alignment == taCenter)
     left = at.X - width / 2.0L;
   // Vertically centred on the anchor.
-  const long double baseline = at.Y + (metrics.ascent() - metrics.descent()) / 2.0L;
+  const long double baseline = at.Y + (measure.ascent - measure.descent) / 2.0L;
   Bounds bounds{};
   ClipBounds(bounds.left, bounds.top, bounds.right, bounds.bottom);
-  if (left > bounds.right || left + width < bounds.left || baseline - metrics.ascent() > bounds.bottom ||
-      baseline + metrics.descent() < bounds.top)
+  if (left > bounds.right || left + width < bounds.left || baseline - measure.ascent > bounds.bottom ||
+      baseline + measure.descent < bounds.top)
     return;
+  // A title that reaches the margin but covers no pixel of the window is not drawn either: its
+  // glyphs cover no pixel outside their bounding rectangle. A large title beside the window would
+  // otherwise have its glyphs drawn at every paint for nothing.
+  const TGlobeProjection* projection = Projection();
+  const QRectF window(0.0, 0.0, projection ? projection->Width() : painter_.device()->width(),
+                      projection ? projection->Height() : painter_.device()->height());
+  const QRectF ink = measure.ink.translated(static_cast<double>(left), static_cast<double>(baseline));
+  if (!ink.adjusted(-1.0, -1.0, 1.0, 1.0).intersects(window)) return;
   painter_.setFont(qfont);
   painter_.setPen(ToQColor(font.Color));
   painter_.drawText(QPointF(static_cast<double>(left), static_cast<double>(baseline)), label);
