@@ -188,6 +188,15 @@ int LineThickness(const QImage& image, int x, QRgb colour) {
   return rows;
 }
 
+// The smallest rectangle around every pixel that is not open water.
+QRect InkBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != Aqua) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
 TEST(GlobeWidget, MapUnitPenWidthsAndTitlesGrowWithTheZoom) {
   DesignerMap map(217, 300);
   map.Globe().ShowGraticule = false;
@@ -215,12 +224,7 @@ TEST(GlobeWidget, MapUnitPenWidthsAndTitlesGrowWithTheZoom) {
   AddShape(layer, keep, {}, titleID).Title = "BB Alpha";
   auto inkBox = [&](int altitude) {
     map.Globe().Projection().SetAltitude(altitude);
-    const QImage image = map.widget.RenderImage();
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        if (image.pixel(x, y) != Aqua) box |= QRect(x, y, 1, 1);
-    return box;
+    return InkBox(map.widget.RenderImage());
   };
   const QRect small = inkBox(33), large = inkBox(16);
   ASSERT_FALSE(small.isEmpty());
@@ -244,14 +248,7 @@ TEST(GlobeWidget, TitlesAreLaidOutByTheirOwnTextAndDrawnWhereverTheyReachTheWind
   const int32_t id = layer.Presenters().Add(std::move(titled));
   std::vector<std::unique_ptr<TGeoDataObject>> keep;
   TGeoDataObject& object = AddShape(layer, keep, {}, id);  // at (0, 0): the window's middle, x 108.5
-  auto inkBox = [&] {
-    const QImage image = map.widget.RenderImage();
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        if (image.pixel(x, y) != Aqua) box |= QRect(x, y, 1, 1);
-    return box;
-  };
+  auto inkBox = [&] { return InkBox(map.widget.RenderImage()); };
   object.Title = "W";
   const QRect one = inkBox();
   object.Title = "WWWWWW";  // the same font: laid out anew, still centred on its anchor
