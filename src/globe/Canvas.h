@@ -57,6 +57,7 @@ class TGlobeCanvas {
   bool MapToWindow(const TMapPoint& point, TWindowPoint& window) const;
   // The window points of the points on the near hemisphere, in order (for polygons).
   std::vector<TWindowPoint> VisiblePoints(const TMapPoint* points, int count) const;
+  void VisiblePoints(const TMapPoint* points, int count, std::vector<TWindowPoint>& out) const;
   // The runs of consecutive points on the near hemisphere (a line breaks where it passes onto the
   // far side).
   std::vector<std::vector<TWindowPoint>> VisibleRuns(const TMapPoint* points, int count) const;

@@ -1,6 +1,7 @@
 #include "globe/Geodesy.h"
 
 #include <cmath>
+#include <memory>
 
 #include "globe/Angles.h"
 #include "globe/DestinationMemo.h"
@@ -25,11 +26,13 @@ long double NormalizeRadians(long double x) {
 }
 
 namespace {
-using DestinationMemo = TDestinationMemo<1024>;
+using DestinationMemo = TDestinationMemo<8192>;
 
+// Made at the first destination asked for on a thread.
 DestinationMemo& Destinations() {
-  thread_local DestinationMemo memo;
-  return memo;
+  thread_local std::unique_ptr<DestinationMemo> memo;
+  if (!memo) memo = std::make_unique<DestinationMemo>();
+  return *memo;
 }
 }  // namespace
 

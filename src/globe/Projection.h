@@ -7,9 +7,9 @@
 // stands for the middle of its pixel, (X + 0.5, Y + 0.5). So a map point taken from a click is
 // drawn back onto the clicked pixel, and in a window of odd width the centre line runs through
 // the middle pixel.
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "globe/GlobeUnits.h"
 #include "globe/MapPoint.h"
@@ -69,9 +69,9 @@ class TGlobeProjection {
     bool nearSide = false;
     TWindowPoint window;
   };
-  static constexpr std::size_t ProjectedSlots = 1024;
+  static constexpr std::size_t ProjectedSlots = 4096;
   uint64_t view_ = 1;
-  mutable std::array<Projected, ProjectedSlots> projected_{};
+  mutable std::vector<Projected> projected_;  // made at the first point projected
 
   int32_t altitude_ = 0;
   bool fitGlobe_ = true;

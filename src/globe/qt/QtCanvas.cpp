@@ -33,10 +33,15 @@ using Points = std::vector<TWindowPoint>;
 // The pixel a window point lies in (pixel X covers [X, X + 1)).
 QPoint PixelOf(const TWindowPoint& p) { return QPoint(PixelFloor(p.X), PixelFloor(p.Y)); }
 
-QPolygon ToPolygon(const Points& points) {
-  QPolygon polygon;
+void ToPolygon(const Points& points, QPolygon& polygon) {
+  polygon.clear();
   polygon.reserve(static_cast<int>(points.size()));
   for (const TWindowPoint& p : points) polygon << PixelOf(p);
+}
+
+QPolygon ToPolygon(const Points& points) {
+  QPolygon polygon;
+  ToPolygon(points, polygon);
   return polygon;
 }
 
@@ -72,14 +77,15 @@ TWindowPoint CrossEdge(const TWindowPoint& a, const TWindowPoint& c, Edge edge, 
   return TWindowPoint{a.X + t * (c.X - a.X), limit};
 }
 
-// Sutherland-Hodgman against the rectangle. The edges it adds run along the bounds, outside the
-// window, and the odd-even coverage inside the bounds stays as it was.
-Points ClipPolygon(const Points& input, const Bounds& bounds) {
-  Points out = input;
+// Sutherland-Hodgman against the rectangle, in place (scratch holds the points between edges).
+// The edges it adds run along the bounds, outside the window, and the odd-even coverage inside the
+// bounds stays as it was.
+void ClipPolygon(Points& out, Points& scratch, const Bounds& bounds) {
   for (Edge edge : {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom}) {
     if (out.empty()) break;
-    Points in;
+    Points& in = scratch;
     in.swap(out);
+    out.clear();
     for (std::size_t i = 0; i < in.size(); ++i) {
       const TWindowPoint& current = in[i];
       const TWindowPoint& previous = in[(i + in.size() - 1) % in.size()];
@@ -93,7 +99,6 @@ Points ClipPolygon(const Points& input, const Bounds& bounds) {
       }
     }
   }
-  return out;
 }
 
 // Liang-Barsky: the part of segment a-b inside the bounds, as fractions t0..t1 of its length.
@@ -254,10 +259,12 @@ void TQtCanvas::RenderSurface(TColor surface, TColor background) {
 void TQtCanvas::RenderPolygon(const TMapPoint* points, int count) {
   Bounds bounds{};
   ClipBounds(bounds.left, bounds.top, bounds.right, bounds.bottom);
-  const Points clipped = ClipPolygon(VisiblePoints(points, count), bounds);
-  if (clipped.empty()) return;
+  VisiblePoints(points, count, shape_);
+  ClipPolygon(shape_, scratch_, bounds);
+  if (shape_.empty()) return;
   ApplyPenAndBrush();
-  painter_.drawPolygon(ToPolygon(clipped), Qt::OddEvenFill);
+  ToPolygon(shape_, polygon_);
+  painter_.drawPolygon(polygon_, Qt::OddEvenFill);
 }
 
 void TQtCanvas::RenderPolyline(const TMapPoint* points, int count) {

@@ -3,6 +3,9 @@
 // shows them and drawn the way the desktop's own canvas draws them (no antialiasing, whole pixels,
 // odd-even fill, pen widths in pixels).
 #include <QColor>
+#include <QPolygon>
+
+#include <vector>
 
 #include "globe/Canvas.h"
 
@@ -38,4 +41,7 @@ class TQtCanvas : public TGlobeCanvas {
   void ClipBounds(long double& left, long double& top, long double& right, long double& bottom) const;
 
   QPainter& painter_;
+  // Kept from one shape to the next, so that drawing one allocates nothing.
+  std::vector<TWindowPoint> shape_, scratch_;
+  QPolygon polygon_;
 };
