@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "globe/Canvas.h"
@@ -128,13 +129,9 @@ Line<PointAt, Project> MakeLine(int count, long double arcPerStep, PointAt point
 
 void RenderGraticuleLines(TGlobeCanvas& canvas, const TGlobeProjection& projection, int spacing) {
   if (spacing <= 0) return;
-  TWindowRect area;
-  StretchCull cull(projection, area);
-  StretchCull* culling = nullptr;
-  if (canvas.DrawingArea(area)) {
-    cull = StretchCull(projection, area);
-    culling = &cull;
-  }
+  std::optional<StretchCull> cull;
+  if (TWindowRect area; canvas.DrawingArea(area)) cull.emplace(projection, area);
+  StretchCull* culling = cull ? &*cull : nullptr;
   const WholeDegreeTrig* trig = culling ? &WholeDegrees() : nullptr;
   const long double radiansPerDegree = Pi / 180.0L;
   // The sine and cosine of a whole-degree longitude less the centre longitude, by the sum formulas:
