@@ -1,15 +1,14 @@
 // One full recalculation as the designer window runs it at every keystroke: the calculation, both
 // mount lists refilled and every weight text rewritten, on a design with every turret and
 // torpedo position taken. Offscreen; the goal is well under one frame (16 ms).
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "designer/AddTurret.h"
 #include "designer/DesignMain.h"
 #include "globe/MapControl.h"
+#include "QtBenchmarkMain.h"
 #include "platform/Messages.h"
 #include "platform/qt/ComboBox.h"
 #include "platform/qt/SpinEdit.h"
@@ -60,12 +59,4 @@ void BM_UpdateWeights(benchmark::State& state) {
 BENCHMARK(BM_UpdateWeights)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

@@ -127,13 +127,14 @@ void DrawFunnels(const TFightingShip& Ship, TGlobe4& Globe) {
     TMapPoint centre;
     GetPointAtBearing(position, AddAngles(funnel.Pos < 0 ? 0 : 180, Ship.Course),
                       SaturateInt(std::llabs(static_cast<long long>(funnel.Pos))), centre);
+    TDestinationsFrom around(centre);
     for (std::size_t j = 0; j < points.size(); ++j) {
       if (funnel.Oval) {
         const TOvalCorner& corner = OvalCorners[j];
         const int32_t r = SaturateInt(Round(static_cast<long double>(radius) * corner.Factor));
-        points[j] = DestinationPoint(centre, BearingToMapAngle(static_cast<float>(AddAngles(Ship.Course, corner.Angle))), r);
+        points[j] = around.At(BearingToMapAngle(static_cast<float>(AddAngles(Ship.Course, corner.Angle))), r);
       } else {
-        points[j] = DestinationPoint(centre, BearingToMapAngle(static_cast<float>(30 * j)), radius);
+        points[j] = around.At(BearingToMapAngle(static_cast<float>(30 * j)), radius);
       }
     }
     canvas.RenderPolygon(points.data(), static_cast<int>(points.size()));
@@ -146,7 +147,7 @@ void DrawSuperstructure(const TFightingShip& Ship, TGlobe4& Globe) {
   canvas.Pen.Color = clBlack;
   canvas.Brush.Color = clSilver;
   canvas.Pen.Width = 1;
-  const TMapPoint position = Ship.Position();
+  TDestinationsFrom position(Ship.Position());
   const int32_t courseMilli = SaturateInt(static_cast<int64_t>(Ship.Course) * 1000);
   std::array<TMapPoint, OutlinePointCount> points{};
   for (std::size_t k = 0; k < SuperstructureCount; ++k) {
@@ -155,7 +156,7 @@ void DrawSuperstructure(const TFightingShip& Ship, TGlobe4& Globe) {
       const TOutlinePoint& point = outline[i];
       if (point.Distance > 0) {
         const int32_t milli = AddMilliAngles(MapAngleToMilliBearing(point.Angle), courseMilli);
-        points[i] = DestinationPoint(position, MilliBearingToMapAngle(milli), point.Distance);
+        points[i] = position.At(MilliBearingToMapAngle(milli), point.Distance);
       } else if (i > 0) {
         points[i] = points[i - 1];
       }

@@ -86,10 +86,11 @@ bool GetTurretShape(const TFightingShip& Ship, int32_t Guns, int32_t Facing, int
       return false;
   }
 
+  TDestinationsFrom centre(Centre);
   for (int j = 0; j < TurretShapePoints; ++j) {
     const TShapeCorner& corner = shape[static_cast<std::size_t>(j)];
     const int32_t yards = SaturateInt(unit * corner.Radius / 10);
-    GetPointAtBearing(Centre, AddAngles(Facing, corner.Angle), yards, Points[static_cast<std::size_t>(j)]);
+    Points[static_cast<std::size_t>(j)] = centre.AtBearing(AddAngles(Facing, corner.Angle), yards);
   }
   return true;
 }

@@ -15,6 +15,8 @@ void TGlobeCanvas::ResetState() {
   Brush = TCanvasBrush{};
 }
 
+bool TGlobeCanvas::DrawingArea(TWindowRect&) const { return false; }
+
 bool TGlobeCanvas::MapToWindow(const TMapPoint& point, TWindowPoint& window) const {
   if (!projection_) return false;
   return projection_->MapToWindow(point, window);
@@ -22,11 +24,16 @@ bool TGlobeCanvas::MapToWindow(const TMapPoint& point, TWindowPoint& window) con
 
 std::vector<TWindowPoint> TGlobeCanvas::VisiblePoints(const TMapPoint* points, int count) const {
   std::vector<TWindowPoint> out;
+  VisiblePoints(points, count, out);
+  return out;
+}
+
+void TGlobeCanvas::VisiblePoints(const TMapPoint* points, int count, std::vector<TWindowPoint>& out) const {
+  out.clear();
   for (int i = 0; points && i < count; ++i) {
     TWindowPoint w;
     if (MapToWindow(points[i], w)) out.push_back(w);
   }
-  return out;
 }
 
 std::vector<std::vector<TWindowPoint>> TGlobeCanvas::VisibleRuns(const TMapPoint* points,

@@ -35,6 +35,11 @@ struct TCanvasFont {
   long double PixelSize = 10.0L;
 };
 
+// A rectangle of the window in pixels.
+struct TWindowRect {
+  long double Left = 0.0L, Top = 0.0L, Right = 0.0L, Bottom = 0.0L;
+};
+
 class TGlobeCanvas {
  public:
   virtual ~TGlobeCanvas() = default;
@@ -52,9 +57,14 @@ class TGlobeCanvas {
   bool MapToWindow(const TMapPoint& point, TWindowPoint& window) const;
   // The window points of the points on the near hemisphere, in order (for polygons).
   std::vector<TWindowPoint> VisiblePoints(const TMapPoint* points, int count) const;
+  void VisiblePoints(const TMapPoint* points, int count, std::vector<TWindowPoint>& out) const;
   // The runs of consecutive points on the near hemisphere (a line breaks where it passes onto the
   // far side).
   std::vector<std::vector<TWindowPoint>> VisibleRuns(const TMapPoint* points, int count) const;
+
+  // The window area outside which this canvas draws nothing with its present pen, so that a
+  // shape wholly outside it may be left out; false for a canvas that keeps every shape.
+  virtual bool DrawingArea(TWindowRect& area) const;
 
   // The whole window in the background colour with the globe's disc in the surface colour.
   virtual void RenderSurface(TColor surface, TColor background) = 0;

@@ -1,8 +1,10 @@
 #include "globe/Geodesy.h"
 
 #include <cmath>
+#include <memory>
 
 #include "globe/Angles.h"
+#include "globe/DestinationMemo.h"
 #include "globe/GlobeUnits.h"
 #include "platform/Rounding.h"
 
@@ -23,17 +25,50 @@ long double NormalizeRadians(long double x) {
   return x;
 }
 
-TMapPoint DestinationPoint(const TMapPoint& point, int32_t mapAngle, int32_t distance) {
-  const long double lat1 = Radians(point.Latitude);
-  const long double lon1 = Radians(point.Longitude);
-  const long double delta = static_cast<long double>(distance) / EarthRadius;
+namespace {
+using DestinationMemo = TDestinationMemo<8192>;
+
+// Made at the first destination asked for on a thread.
+DestinationMemo& Destinations() {
+  thread_local std::unique_ptr<DestinationMemo> memo;
+  if (!memo) memo = std::make_unique<DestinationMemo>();
+  return *memo;
+}
+}  // namespace
+
+TMapPoint TDestinationsFrom::At(int32_t mapAngle, int32_t distance) {
+  TMapPoint to;
+  if (Destinations().Find(start_, mapAngle, distance, to)) return to;
+  if (!haveStart_) {
+    const long double lat1 = Radians(start_.Latitude);
+    lon1_ = Radians(start_.Longitude);
+    sinLat1_ = sinl(lat1);
+    cosLat1_ = cosl(lat1);
+    haveStart_ = true;
+  }
+  if (!haveDistance_ || distance != distance_) {
+    const long double delta = static_cast<long double>(distance) / EarthRadius;
+    sinDelta_ = sinl(delta);
+    cosDelta_ = cosl(delta);
+    distance_ = distance;
+    haveDistance_ = true;
+  }
   const long double theta = Radians(mapAngle);
-  const long double lat2 =
-      ArcSin(sinl(lat1) * cosl(delta) + cosl(lat1) * sinl(delta) * cosl(theta));
-  const long double dlon =
-      atan2l(sinl(theta) * sinl(delta) * cosl(lat1), cosl(delta) - sinl(lat1) * sinl(lat2));
-  const long double lon2 = NormalizeRadians(lon1 - dlon + Pi) - Pi;
-  return MakePoint(Round(lon2 * GlobeUnitsPerRadian), Round(lat2 * GlobeUnitsPerRadian));
+  const long double sinTheta = sinl(theta), cosTheta = cosl(theta);
+  const long double lat2 = ArcSin(sinLat1_ * cosDelta_ + cosLat1_ * sinDelta_ * cosTheta);
+  const long double dlon = atan2l(sinTheta * sinDelta_ * cosLat1_, cosDelta_ - sinLat1_ * sinl(lat2));
+  const long double lon2 = NormalizeRadians(lon1_ - dlon + Pi) - Pi;
+  to = MakePoint(Round(lon2 * GlobeUnitsPerRadian), Round(lat2 * GlobeUnitsPerRadian));
+  Destinations().Keep(start_, mapAngle, distance, to);
+  return to;
+}
+
+TMapPoint TDestinationsFrom::AtBearing(int32_t bearing, int32_t yards) {
+  return At(BearingToMapAngle(static_cast<float>(bearing)), FromUnits(TGlobeUnitTypes::Yard, yards));
+}
+
+TMapPoint DestinationPoint(const TMapPoint& point, int32_t mapAngle, int32_t distance) {
+  return TDestinationsFrom(point).At(mapAngle, distance);
 }
 
 int32_t BearingBetween(const TMapPoint& from, const TMapPoint& to) {
@@ -70,8 +105,7 @@ bool PointNearSegment(long double x, long double y, long double x1, long double 
 }
 
 void GetPointAtBearing(const TMapPoint& point, int32_t bearing, int32_t yards, TMapPoint& result) {
-  result = DestinationPoint(point, BearingToMapAngle(static_cast<float>(bearing)),
-                            FromUnits(TGlobeUnitTypes::Yard, yards));
+  result = TDestinationsFrom(point).AtBearing(bearing, yards);
 }
 
 int32_t GetBearingToPoint(const TMapPoint& from, const TMapPoint& to) {

@@ -17,8 +17,31 @@ long double ArcSin(long double x);
 // Brings a value below -pi or above pi back by one full turn, once.
 long double NormalizeRadians(long double x);
 
-// The point at a map angle (counter-clockwise from north) and distance from a point.
+// The point at a map angle (counter-clockwise from north) and distance from a point. The points
+// worked out last are kept, by start, angle and distance, and given again when asked for again:
+// a ship drawn again in the same state (the map repaints at every mouse move while an outline is
+// drawn) finds its corners there.
 TMapPoint DestinationPoint(const TMapPoint& point, int32_t mapAngle, int32_t distance);
+// The destination operation from one start point towards many map angles and distances, as a
+// shape drawn around one centre takes its corners: the same arithmetic as DestinationPoint, with
+// the sine and cosine of the start latitude worked out once, and those of a distance once for a
+// run of corners at that distance.
+class TDestinationsFrom {
+ public:
+  explicit TDestinationsFrom(const TMapPoint& point) : start_(point) {}
+  TMapPoint At(int32_t mapAngle, int32_t distance);
+  // GetPointAtBearing from the start point: a compass bearing and a distance in yards.
+  TMapPoint AtBearing(int32_t bearing, int32_t yards);
+
+ private:
+  TMapPoint start_;
+  bool haveStart_ = false;
+  long double lon1_ = 0.0L, sinLat1_ = 0.0L, cosLat1_ = 1.0L;
+  bool haveDistance_ = false;
+  int32_t distance_ = 0;  // globe units
+  long double sinDelta_ = 0.0L, cosDelta_ = 1.0L;
+};
+
 // The map angle from A towards B, -972,000,000..972,000,000; equal points give 0.
 int32_t BearingBetween(const TMapPoint& from, const TMapPoint& to);
 // The great-circle distance in globe units.

@@ -1,8 +1,6 @@
 #include "globe/Globe.h"
 
-#include <cmath>
-
-#include "globe/Geodesy.h"
+#include "globe/Graticule.h"
 #include "platform/Conversions.h"
 
 TGlobeLayer::TGlobeLayer(TGlobe4& globe) : globe_(globe), objects_(this) {}
@@ -86,25 +84,7 @@ void TGlobe4::Render(TGlobeCanvas& canvas, int width, int height) {
 
 void TGlobe4::RenderGraticule(TGlobeCanvas& canvas) const {
   canvas.Pen = TCanvasPen{GraticuleColor, psSolid, 1};
-  std::vector<TMapPoint> line;
-  // Meridians from pole to pole.
-  for (int lon = -180; lon < 180; lon += GraticuleSpacing) {
-    line.clear();
-    for (int lat = -90; lat <= 90; ++lat)
-      line.push_back(MakePoint(static_cast<int64_t>(lon) * GlobeUnitsPerDegree,
-                               static_cast<int64_t>(lat) * GlobeUnitsPerDegree));
-    canvas.RenderPolyline(line.data(), static_cast<int>(line.size()));
-  }
-  // Parallels, each begun on the far side of the view so that its visible part is one run.
-  const int start = static_cast<int>(std::lround(static_cast<double>(projection_.CenterLongitude()))) + 180;
-  for (int lat = -90 + GraticuleSpacing; lat < 90; lat += GraticuleSpacing) {
-    line.clear();
-    for (int step = 0; step <= 360; ++step) {
-      const int64_t lon = ((start + step) % 360 + 540) % 360 - 180;
-      line.push_back(MakePoint(lon * GlobeUnitsPerDegree, static_cast<int64_t>(lat) * GlobeUnitsPerDegree));
-    }
-    canvas.RenderPolyline(line.data(), static_cast<int>(line.size()));
-  }
+  RenderGraticuleLines(canvas, projection_, GraticuleSpacing);
 }
 
 TGlobeCanvas& TGlobe4::Canvas() { return renderCanvas_ ? *renderCanvas_ : nullCanvas_; }

@@ -43,6 +43,10 @@ void TGlobeProjection::FitGlobe() {
 void TGlobeProjection::SetCenter(int32_t longitude, int32_t latitude) {
   centerLongitude_ = static_cast<long double>(WrapLongitude(longitude)) / GlobeUnitsPerDegree;
   centerLatitude_ = static_cast<long double>(latitude) / GlobeUnitsPerDegree;
+  lon0_ = DegreesToRadians(centerLongitude_);
+  lat0_ = DegreesToRadians(centerLatitude_);
+  sinLat0_ = sinl(lat0_);
+  cosLat0_ = cosl(lat0_);
   NotifyChanged();
 }
 
@@ -57,6 +61,7 @@ void TGlobeProjection::SetWindowSize(int width, int height) {
 }
 
 void TGlobeProjection::NotifyChanged() {
+  ++view_;
   if (Changed) Changed();
 }
 
@@ -79,30 +84,41 @@ bool TGlobeProjection::WindowPointToMap(const TWindowPoint& window, TMapPoint& p
     point = OffGlobePoint;
     return false;
   }
-  const long double lat0 = DegreesToRadians(centerLatitude_);
-  const long double lon0 = DegreesToRadians(centerLongitude_);
   const long double c = ArcSin(rho / EarthRadius);
-  long double lat = lat0;
-  long double lon = lon0;
+  long double lat = lat0_;
+  long double lon = lon0_;
   if (rho > 0.0L) {
-    lat = ArcSin(cosl(c) * sinl(lat0) + y * sinl(c) * cosl(lat0) / rho);
-    lon = lon0 + atan2l(x * sinl(c), rho * cosl(c) * cosl(lat0) - y * sinl(c) * sinl(lat0));
+    lat = ArcSin(cosl(c) * sinLat0_ + y * sinl(c) * cosLat0_ / rho);
+    lon = lon0_ + atan2l(x * sinl(c), rho * cosl(c) * cosLat0_ - y * sinl(c) * sinLat0_);
   }
   point = MakePoint(Round(lon * GlobeUnitsPerRadian), Round(lat * GlobeUnitsPerRadian));
   return true;
 }
 
 bool TGlobeProjection::MapToWindow(const TMapPoint& point, TWindowPoint& window) const {
-  const long double lat0 = DegreesToRadians(centerLatitude_);
-  const long double lon0 = DegreesToRadians(centerLongitude_);
+  uint32_t h = static_cast<uint32_t>(point.Longitude) * 0x9E3779B1u ^ static_cast<uint32_t>(point.Latitude) * 0x85EBCA77u;
+  if (projected_.empty()) projected_.resize(ProjectedSlots);
+  Projected& kept = projected_[(h ^ (h >> 15)) & (ProjectedSlots - 1)];
+  if (kept.view == view_ && kept.longitude == point.Longitude && kept.latitude == point.Latitude) {
+    window = kept.window;
+    return kept.nearSide;
+  }
   const long double lat = static_cast<long double>(point.Latitude) * RadiansPerGlobeUnit;
-  const long double dlon = static_cast<long double>(point.Longitude) * RadiansPerGlobeUnit - lon0;
-  const long double cosc = sinl(lat0) * sinl(lat) + cosl(lat0) * cosl(lat) * cosl(dlon);
-  const long double x = EarthRadius * cosl(lat) * sinl(dlon);
-  const long double y = EarthRadius * (cosl(lat0) * sinl(lat) - sinl(lat0) * cosl(lat) * cosl(dlon));
+  const long double dlon = static_cast<long double>(point.Longitude) * RadiansPerGlobeUnit - lon0_;
+  const bool nearSide = Project(sinl(lat), cosl(lat), sinl(dlon), cosl(dlon), window) >= 0.0L;
+  kept = Projected{view_, point.Longitude, point.Latitude, nearSide, window};
+  return nearSide;
+}
+
+long double TGlobeProjection::Project(long double sinLatitude, long double cosLatitude,
+                                      long double sinDeltaLongitude, long double cosDeltaLongitude,
+                                      TWindowPoint& window) const {
+  const long double cosc = sinLat0_ * sinLatitude + cosLat0_ * cosLatitude * cosDeltaLongitude;
+  const long double x = EarthRadius * cosLatitude * sinDeltaLongitude;
+  const long double y = EarthRadius * (cosLat0_ * sinLatitude - sinLat0_ * cosLatitude * cosDeltaLongitude);
   window.X = width_ / 2.0L + x * scale_;
   window.Y = height_ / 2.0L - y * scale_;
-  return cosc >= 0.0L;
+  return cosc;
 }
 
 long double TGlobeProjection::LengthToPixels(long double value, TGlobeUnitTypes unit) const {

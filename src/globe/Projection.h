@@ -9,6 +9,7 @@
 // the middle pixel.
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "globe/GlobeUnits.h"
 #include "globe/MapPoint.h"
@@ -39,8 +40,16 @@ class TGlobeProjection {
   bool WindowToMap(int x, int y, TMapPoint& point) const;
   bool WindowPointToMap(const TWindowPoint& window, TMapPoint& point) const;
   // Where a map point shows in the window; false when it lies on the far hemisphere (the window
-  // point is still filled in).
+  // point is still filled in). The answers for the present view are kept by map point and given
+  // again: the same shapes are drawn at every repaint.
   bool MapToWindow(const TMapPoint& point, TWindowPoint& window) const;
+  // The same for a point given by the sine and cosine of its latitude and of its longitude less
+  // the centre longitude (radians); gives the cosine of its angle from the centre point, at or
+  // above 0 on the near hemisphere.
+  long double Project(long double sinLatitude, long double cosLatitude, long double sinDeltaLongitude,
+                      long double cosDeltaLongitude, TWindowPoint& window) const;
+  // The centre longitude in radians, as the projection subtracts it.
+  long double CenterLongitudeRadians() const { return lon0_; }
   // A length in a unit as pixels at the current scale; Pixel lengths are taken as they are.
   long double LengthToPixels(long double value, TGlobeUnitTypes unit) const;
   // The globe's disc in the window: centre and radius in pixels.
@@ -52,13 +61,28 @@ class TGlobeProjection {
 
  private:
   void FitGlobe();
-  void NotifyChanged();
+  void NotifyChanged();  // after every change of the view
+
+  struct Projected {
+    uint64_t view = 0;  // the view it was worked out for; 0 for none
+    int32_t longitude = 0, latitude = 0;
+    bool nearSide = false;
+    TWindowPoint window;
+  };
+  static constexpr std::size_t ProjectedSlots = 4096;
+  uint64_t view_ = 1;
+  mutable std::vector<Projected> projected_;  // made at the first point projected
 
   int32_t altitude_ = 0;
   bool fitGlobe_ = true;
   long double scale_ = 0.0L;
   long double centerLongitude_ = 0.0L;
   long double centerLatitude_ = 0.0L;
+  // The centre in radians with the sine and cosine of its latitude, worked out once per view.
+  long double lon0_ = 0.0L;
+  long double lat0_ = 0.0L;
+  long double sinLat0_ = 0.0L;
+  long double cosLat0_ = 1.0L;
   int width_ = 0;
   int height_ = 0;
 };

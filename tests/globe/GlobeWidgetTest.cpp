@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
 #include <memory>
@@ -110,11 +111,90 @@ TEST(GlobeWidget, SurfaceAndGraticuleAroundTheFilledHull) {
   EXPECT_EQ(whole.pixel(108, 200), Silver);  // the meridian 0
 }
 
+TEST(QtCanvas, PixelFloorIsTheFloor) {
+  const long double below5 = nextafterl(5.0L, 0.0L), belowMinus4 = nextafterl(-4.0L, -5.0L);
+  const struct { long double value; int pixel; } table[] = {
+      {0.0L, 0},       {-0.0L, 0},      {4.0L, 4},       {4.5L, 4},         {below5, 4},  // rounds to 5.0 as a double
+      {-0.5L, -1},     {-4.0L, -4},     {belowMinus4, -5}, {nextafterl(-4.0L, 0.0L), -4},
+      {108.5L, 108},   {-17.25L, -18},  {1e9L + 0.75L, 1000000000},
+  };
+  for (const auto& row : table) EXPECT_EQ(PixelFloor(row.value), row.pixel) << static_cast<double>(row.value);
+}
+
+// The Qt canvas as it was before it named its drawing area: every graticule line reaches it whole.
+class WholeLinesCanvas : public TQtCanvas {
+ public:
+  using TQtCanvas::TQtCanvas;
+  bool DrawingArea(TWindowRect&) const override { return false; }
+};
+
+bool HasColour(const QImage& image, QRgb colour) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == colour) return true;
+  return false;
+}
+
+template <class Canvas>
+QImage RenderGlobe(TGlobe4& globe, int w, int h) {
+  QImage image(w, h, QImage::Format_RGB32);
+  QPainter painter(&image);
+  Canvas canvas(painter);
+  globe.Render(canvas, w, h);
+  return image;
+}
+
+TEST(GlobeWidget, GraticuleCutToTheWindowDrawsWhatTheWholeLinesDraw) {
+  struct View {
+    double longitude, latitude;  // degrees
+    int32_t altitude;
+    int w, h;
+  };
+  std::vector<View> views = {
+      {0, 0, 33, 217, 529},       {10, 20, 33, 217, 529},      {10, 20, 1, 217, 529},
+      {0, 90, 33, 217, 529},      {0, -90, 4, 217, 529},       {179.9999, 0.5, 2000, 217, 529},
+      {-180, -30, 300000, 217, 529}, {25, 60, 0, 217, 529},   {-120.5, -71.75, 400000, 217, 529},
+      {3.5, 80, 1500000, 633, 129}, {0, 0, 40, 633, 129},     {45, 45, 3000000, 633, 129},
+      {0.0001, 9.9999, 33, 217, 529},
+  };
+  const std::size_t chosen = views.size();
+  // And views picked at random over the globe and the zoom range.
+  uint32_t seed = 12345;
+  auto next = [&seed] { return (seed = seed * 1664525u + 1013904223u) / 4294967296.0; };
+  for (int i = 0; i < 40; ++i)
+    views.push_back({next() * 360 - 180, next() * 180 - 90, static_cast<int32_t>(std::pow(10.0, next() * 7)), 217, 529});
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    const View& v = views[i];
+    SCOPED_TRACE(testing::Message() << v.longitude << ", " << v.latitude << " at altitude " << v.altitude);
+    TGlobe4 globe;
+    globe.SurfaceColor = clAqua;
+    globe.ShowGraticule = true;
+    globe.CenterOn(static_cast<int32_t>(std::lround(v.longitude * 5400000)), static_cast<int32_t>(std::lround(v.latitude * 5400000)));
+    globe.Projection().SetAltitude(v.altitude);
+    const QImage cut = RenderGlobe<TQtCanvas>(globe, v.w, v.h);
+    const QImage whole = RenderGlobe<WholeLinesCanvas>(globe, v.w, v.h);
+    EXPECT_TRUE(cut == whole);
+    // Each chosen view has lines in sight.
+    if (i < chosen) {
+      EXPECT_TRUE(HasColour(cut, Silver));
+    }
+  }
+}
+
 // Rows a vertical cut through a horizontal line covers.
 int LineThickness(const QImage& image, int x, QRgb colour) {
   int rows = 0;
   for (int y = 0; y < image.height(); ++y) rows += image.pixel(x, y) == colour;
   return rows;
+}
+
+// The smallest rectangle around every pixel that is not open water.
+QRect InkBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != Aqua) box |= QRect(x, y, 1, 1);
+  return box;
 }
 
 TEST(GlobeWidget, MapUnitPenWidthsAndTitlesGrowWithTheZoom) {
@@ -144,12 +224,7 @@ TEST(GlobeWidget, MapUnitPenWidthsAndTitlesGrowWithTheZoom) {
   AddShape(layer, keep, {}, titleID).Title = "BB Alpha";
   auto inkBox = [&](int altitude) {
     map.Globe().Projection().SetAltitude(altitude);
-    const QImage image = map.widget.RenderImage();
-    QRect box;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        if (image.pixel(x, y) != Aqua) box |= QRect(x, y, 1, 1);
-    return box;
+    return InkBox(map.widget.RenderImage());
   };
   const QRect small = inkBox(33), large = inkBox(16);
   ASSERT_FALSE(small.isEmpty());
@@ -160,6 +235,35 @@ TEST(GlobeWidget, MapUnitPenWidthsAndTitlesGrowWithTheZoom) {
   EXPECT_GE(small.bottom(), 150);
   EXPECT_GT(large.height(), small.height() * 17 / 10);
   EXPECT_GE(large.left(), 108 + 50);
+}
+
+TEST(GlobeWidget, TitlesAreLaidOutByTheirOwnTextAndDrawnWhereverTheyReachTheWindow) {
+  DesignerMap map(217, 300);
+  map.Globe().ShowGraticule = false;
+  TGlobeLayer& layer = GetLayer("ShipLayer", map.Globe());
+  auto titled = std::make_unique<TPolygonPresenter>();
+  titled->TitleFont.FontSize = 30;  // pixels
+  titled->TitleAlignment = taCenter;
+  TGlobePresenter& presenter = *titled;
+  const int32_t id = layer.Presenters().Add(std::move(titled));
+  std::vector<std::unique_ptr<TGeoDataObject>> keep;
+  TGeoDataObject& object = AddShape(layer, keep, {}, id);  // at (0, 0): the window's middle, x 108.5
+  auto inkBox = [&] { return InkBox(map.widget.RenderImage()); };
+  object.Title = "W";
+  const QRect one = inkBox();
+  object.Title = "WWWWWW";  // the same font: laid out anew, still centred on its anchor
+  const QRect six = inkBox();
+  ASSERT_FALSE(one.isEmpty());
+  EXPECT_GT(six.width(), one.width() * 5);
+  EXPECT_NEAR((six.left() + six.right()) / 2.0, 108.5, 3.0);
+
+  // Starting 4 pixels before the right edge, its first letter shows there.
+  presenter.TitleAlignment = taRight;
+  presenter.TitleOffset = 213 - 108.5;
+  const QRect edge = inkBox();
+  ASSERT_FALSE(edge.isEmpty());
+  EXPECT_EQ(edge.right(), 216);
+  EXPECT_GE(edge.left(), 213);
 }
 
 TEST(GlobeWidget, RenderEventDrawsOnTheCanvasWithItsPenAndBrush) {

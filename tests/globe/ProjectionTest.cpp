@@ -45,6 +45,39 @@ TEST(Projection, AltitudeZeroFitsTheGlobeAndFollowsTheWindow) {
   EXPECT_EQ(p.Altitude(), 33);
 }
 
+// Where a map point shows, by the orthographic view worked out here in doubles: the centre point
+// in the window's middle, R = 309,397,230, scale 1 / (tan 50 degrees x altitude).
+TWindowPoint ExpectedWindowPoint(const TMapPoint& p, double lon0, double lat0, int altitude, int w, int h) {
+  const double perUnit = M_PI / 972000000.0, perDegree = M_PI / 180.0;
+  const double scale = 1.0 / (std::tan(50.0 * perDegree) * altitude);
+  const double lat = p.Latitude * perUnit, dlon = p.Longitude * perUnit - lon0 * perDegree;
+  const double x = 309397230.0 * std::cos(lat) * std::sin(dlon);
+  const double y = 309397230.0 * (std::cos(lat0 * perDegree) * std::sin(lat) -
+                                  std::sin(lat0 * perDegree) * std::cos(lat) * std::cos(dlon));
+  return TWindowPoint{w / 2.0 + x * scale, h / 2.0 - y * scale};
+}
+
+TEST(Projection, MapToWindowFollowsEveryChangeOfTheView) {
+  TGlobeProjection p = DesignerView();
+  const TMapPoint north{0, 44408, 0}, east{44408, 0, 0};  // 1,000 yards from the centre
+  auto expect = [&](double lon0, double lat0, int altitude, int w, int h) {
+    for (const TMapPoint& point : {north, east, north}) {
+      TWindowPoint at;
+      EXPECT_TRUE(p.MapToWindow(point, at));
+      const TWindowPoint want = ExpectedWindowPoint(point, lon0, lat0, altitude, w, h);
+      EXPECT_NEAR(static_cast<double>(at.X), static_cast<double>(want.X), 1e-6) << altitude << " " << w;
+      EXPECT_NEAR(static_cast<double>(at.Y), static_cast<double>(want.Y), 1e-6) << altitude << " " << w;
+    }
+  };
+  expect(0, 0, 33, 217, 529);
+  p.SetWindowSize(633, 129);
+  expect(0, 0, 33, 633, 129);
+  p.SetAltitude(40);
+  expect(0, 0, 40, 633, 129);
+  p.SetCenter(27000, -13500);  // 0.005 degrees east, 0.0025 south
+  expect(0.005, -0.0025, 40, 633, 129);
+}
+
 TEST(Projection, WindowPointToMapPoint) {
   const TGlobeProjection p = DesignerView();
   const struct { int x, y; TMapPoint point; } table[] = {

@@ -7,9 +7,18 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "globe/Projection.h"
 #include "platform/qt/QtText.h"
+
+// The nearest double is within one of the value and passes an integer only when the value lies
+// within a rounding step of it, which the comparison in full precision puts right.
+int PixelFloor(long double value) {
+  int pixel = static_cast<int>(static_cast<double>(value));  // towards zero
+  if (static_cast<long double>(pixel) > value) --pixel;
+  return pixel;
+}
 
 QColor ToQColor(TColor color) {
   if (color == clNone) return QColor(Qt::transparent);
@@ -22,14 +31,17 @@ namespace {
 using Points = std::vector<TWindowPoint>;
 
 // The pixel a window point lies in (pixel X covers [X, X + 1)).
-QPoint PixelOf(const TWindowPoint& p) {
-  return QPoint(static_cast<int>(floorl(p.X)), static_cast<int>(floorl(p.Y)));
+QPoint PixelOf(const TWindowPoint& p) { return QPoint(PixelFloor(p.X), PixelFloor(p.Y)); }
+
+void ToPolygon(const Points& points, QPolygon& polygon) {
+  polygon.clear();
+  polygon.reserve(static_cast<int>(points.size()));
+  for (const TWindowPoint& p : points) polygon << PixelOf(p);
 }
 
 QPolygon ToPolygon(const Points& points) {
   QPolygon polygon;
-  polygon.reserve(static_cast<int>(points.size()));
-  for (const TWindowPoint& p : points) polygon << PixelOf(p);
+  ToPolygon(points, polygon);
   return polygon;
 }
 
@@ -65,14 +77,15 @@ TWindowPoint CrossEdge(const TWindowPoint& a, const TWindowPoint& c, Edge edge, 
   return TWindowPoint{a.X + t * (c.X - a.X), limit};
 }
 
-// Sutherland-Hodgman against the rectangle. The edges it adds run along the bounds, outside the
-// window, and the odd-even coverage inside the bounds stays as it was.
-Points ClipPolygon(const Points& input, const Bounds& bounds) {
-  Points out = input;
+// Sutherland-Hodgman against the rectangle, in place (scratch holds the points between edges).
+// The edges it adds run along the bounds, outside the window, and the odd-even coverage inside the
+// bounds stays as it was.
+void ClipPolygon(Points& out, Points& scratch, const Bounds& bounds) {
   for (Edge edge : {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom}) {
     if (out.empty()) break;
-    Points in;
+    Points& in = scratch;
     in.swap(out);
+    out.clear();
     for (std::size_t i = 0; i < in.size(); ++i) {
       const TWindowPoint& current = in[i];
       const TWindowPoint& previous = in[(i + in.size() - 1) % in.size()];
@@ -86,7 +99,6 @@ Points ClipPolygon(const Points& input, const Bounds& bounds) {
       }
     }
   }
-  return out;
 }
 
 // Liang-Barsky: the part of segment a-b inside the bounds, as fractions t0..t1 of its length.
@@ -148,6 +160,28 @@ Qt::PenStyle ToQtPenStyle(TPenStyle style) {
   return Qt::SolidLine;
 }
 
+// The measures of a text in a font, kept by font and text: the map's titles are the same at
+// every paint, and laying them out is the dearest part of drawing them.
+struct TextMeasure {
+  QString family;
+  int pixelSize;
+  QString text;
+  qreal advance, ascent, descent;
+  QRectF ink;  // the glyphs' bounding rectangle, from the start of the baseline
+};
+
+const TextMeasure& Measure(const QFont& font, const QString& text) {
+  static std::deque<TextMeasure> kept;
+  for (const TextMeasure& m : kept)
+    if (m.pixelSize == font.pixelSize() && m.text == text && m.family == font.family()) return m;
+  constexpr std::size_t MaxKept = 32;
+  if (kept.size() == MaxKept) kept.pop_back();
+  const QFontMetricsF metrics(font);
+  kept.push_front(TextMeasure{font.family(), font.pixelSize(), text, metrics.horizontalAdvance(text), metrics.ascent(),
+                              metrics.descent(), metrics.boundingRect(text)});
+  return kept.front();
+}
+
 }  // namespace
 
 TQtCanvas::TQtCanvas(QPainter& painter) : painter_(painter) {
@@ -165,6 +199,11 @@ void TQtCanvas::ClipBounds(long double& left, long double& top, long double& rig
   top = -margin;
   right = width + margin;
   bottom = height + margin;
+}
+
+bool TQtCanvas::DrawingArea(TWindowRect& area) const {
+  ClipBounds(area.Left, area.Top, area.Right, area.Bottom);
+  return true;
 }
 
 void TQtCanvas::ApplyPenAndBrush() {
@@ -220,10 +259,12 @@ void TQtCanvas::RenderSurface(TColor surface, TColor background) {
 void TQtCanvas::RenderPolygon(const TMapPoint* points, int count) {
   Bounds bounds{};
   ClipBounds(bounds.left, bounds.top, bounds.right, bounds.bottom);
-  const Points clipped = ClipPolygon(VisiblePoints(points, count), bounds);
-  if (clipped.empty()) return;
+  VisiblePoints(points, count, shape_);
+  ClipPolygon(shape_, scratch_, bounds);
+  if (shape_.empty()) return;
   ApplyPenAndBrush();
-  painter_.drawPolygon(ToPolygon(clipped), Qt::OddEvenFill);
+  ToPolygon(shape_, polygon_);
+  painter_.drawPolygon(polygon_, Qt::OddEvenFill);
 }
 
 void TQtCanvas::RenderPolyline(const TMapPoint* points, int count) {
@@ -248,20 +289,28 @@ void TQtCanvas::RenderText(const TMapPoint& anchor, const std::string& text, con
   QFont qfont(ToQString(font.Name));
   qfont.setPixelSize(std::max(1, static_cast<int>(lroundl(font.PixelSize))));
   const QString label = ToQString(text);
-  const QFontMetricsF metrics(qfont);
-  const long double width = metrics.horizontalAdvance(label);
+  const TextMeasure& measure = Measure(qfont, label);
+  const long double width = measure.advance;
   long double left = at.X + offset;  // taRight: starts the offset to the right of the anchor
   if (alignment == taLeft)
     left = at.X - offset - width;
   else if (alignment == taCenter)
     left = at.X - width / 2.0L;
   // Vertically centred on the anchor.
-  const long double baseline = at.Y + (metrics.ascent() - metrics.descent()) / 2.0L;
+  const long double baseline = at.Y + (measure.ascent - measure.descent) / 2.0L;
   Bounds bounds{};
   ClipBounds(bounds.left, bounds.top, bounds.right, bounds.bottom);
-  if (left > bounds.right || left + width < bounds.left || baseline - metrics.ascent() > bounds.bottom ||
-      baseline + metrics.descent() < bounds.top)
+  if (left > bounds.right || left + width < bounds.left || baseline - measure.ascent > bounds.bottom ||
+      baseline + measure.descent < bounds.top)
     return;
+  // A title that reaches the margin but covers no pixel of the window is not drawn either: its
+  // glyphs cover no pixel outside their bounding rectangle. A large title beside the window would
+  // otherwise have its glyphs drawn at every paint for nothing.
+  const TGlobeProjection* projection = Projection();
+  const QRectF window(0.0, 0.0, projection ? projection->Width() : painter_.device()->width(),
+                      projection ? projection->Height() : painter_.device()->height());
+  const QRectF ink = measure.ink.translated(static_cast<double>(left), static_cast<double>(baseline));
+  if (!ink.adjusted(-1.0, -1.0, 1.0, 1.0).intersects(window)) return;
   painter_.setFont(qfont);
   painter_.setPen(ToQColor(font.Color));
   painter_.drawText(QPointF(static_cast<double>(left), static_cast<double>(baseline)), label);

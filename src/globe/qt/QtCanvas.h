@@ -3,6 +3,9 @@
 // shows them and drawn the way the desktop's own canvas draws them (no antialiasing, whole pixels,
 // odd-even fill, pen widths in pixels).
 #include <QColor>
+#include <QPolygon>
+
+#include <vector>
 
 #include "globe/Canvas.h"
 
@@ -12,11 +15,16 @@ class QPainter;
 // (system colours, clDefault) draw black.
 QColor ToQColor(TColor color);
 
+// The whole pixel a window coordinate lies in: floorl's answer, without its cost, for coordinates
+// well inside the integer range (the canvas cuts every shape to the window first).
+int PixelFloor(long double value);
+
 class TQtCanvas : public TGlobeCanvas {
  public:
   // The painter draws on a device of the projection's window size.
   explicit TQtCanvas(QPainter& painter);
 
+  bool DrawingArea(TWindowRect& area) const override;
   void RenderSurface(TColor surface, TColor background) override;
   void RenderPolygon(const TMapPoint* points, int count) override;
   void RenderPolyline(const TMapPoint* points, int count) override;
@@ -33,4 +41,7 @@ class TQtCanvas : public TGlobeCanvas {
   void ClipBounds(long double& left, long double& top, long double& right, long double& bottom) const;
 
   QPainter& painter_;
+  // Kept from one shape to the next, so that drawing one allocates nothing.
+  std::vector<TWindowPoint> shape_, scratch_;
+  QPolygon polygon_;
 };
