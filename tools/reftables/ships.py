@@ -20,6 +20,9 @@ Sources (abbreviations used below):
   March   E. J. March, British Destroyers 1892-1953 (1966)
   Jentsch H. Jentschura, D. Jung, P. Mickel, Warships of the Imperial Japanese Navy 1869-1945 (1977)
   Dumas   R. Dumas, J. Guiglini, Les cuirasses de 23 500 tonnes (1980)
+  McLaughlin S. McLaughlin, Russian and Soviet Battleships (2003)
+  Sieche  E. Sieche on the Radetzky class, in Warship
+  Friedman BCA N. Friedman, British Carrier Aviation (1988)
 
 The test tests/model/HistoricalShipsTest.cpp enters the same ships; keep the two tables alike.
 
