@@ -6,25 +6,22 @@
 
 How the figures come about (README.md has the longer account):
 
-1. Power. The Admiralty coefficient C = D^(2/3) V^3 / P of every ship in ships.py (test ships and
-   POWER_ONLY) is fitted as ln C = c0 + c1 ln D + c2 F, with F = V / D^(1/6) the speed-length
-   figure (the fit finds C growing with size and barely with F). P(D, V) = D^(2/3) V^3 / C(D, V)
-   is then the installed power of a typical ship of the era.
-2. Machinery weight. The calculation charges a flat 50 t per 1000 hp. The plants of capital
-   ships of the era (coal, large-tube boilers, reciprocating engines or early turbines) weighed
-   more per hp than that, the light turbine plants of destroyers and fast cruisers far less. The
-   table therefore holds the power whose flat-rate weight is the plant's weight:
-   P x M min(1, D / D0)^s, M for ships of D0 tons and more, less for smaller ones.
-3. Band factor. The calculation multiplies by a factor of the displacement band; the table value
-   is divided by it, and rows hold from their thousand up without interpolation, so each row is
-   set for the middle of its thousand (the 3000-ton row, which also serves every smaller ship, for
-   the small ships of the speed in question).
+1. Power. The Admiralty coefficient C = D^(2/3) V^3 / P of every ship in ships.py (SHIPS,
+   UNBALANCED and POWER_ONLY) is fitted as ln C = c0 + c1 ln D + c2 F, with F = V / D^(1/6) the
+   speed-length figure. P(D, V) = D^(2/3) V^3 / C(D, V) is the installed power of a typical ship.
+2. The 3000-ton row serves every design under 4000 t. At the speeds of the fitted small ships
+   its values are the whole numbers, never falling with speed, that balance those ships best.
+3. The larger rows follow a surface, P(D, V) times a factor of speed and size, each row set for
+   the middle of its thousand and divided by its band factor; the rows between row 3 and the
+   surface step geometrically, so that no row boundary makes the power jump.
 4. Ordnance. Gun weights are the means of the documented guns of each calibre (guns.py). The mount
    armour factor follows A(c) = a (c / 12)^p: the armour of a gunhouse or casemate grows with its
    size, and the calculation has no barbette zone, so the factor also carries the barbette.
-5. Calibration. M, D0, s, a and p are searched so that every ship of ships.py balances: its
-   total weight by the calculation comes out as close to its displacement as possible, with M as
-   near 1 as that allows. The chosen values and every ship's result are printed.
+5. Calibration. a, p and the surface's factor are searched so that the fitted ships (those not
+   in HELD_OUT) balance: each total as close to the displacement as possible, no stock design
+   over its displacement, and the power of a ship of 6000 t and more within 25 per cent of her
+   installed power where the balance allows. The chosen values and every ship's result are
+   printed, the held-out ships apart.
 
 Run from anywhere: python3 tools/reftables/generate.py [--check] [--cpp]
 """
@@ -175,7 +172,7 @@ def installed_power(coef, d, v):
 # hp. At the first ton of a row the power moves from u(r - 1) to u(r) with the band factor
 # unchanged, so neighbouring rows must hold nearly the same u or the power jumps there.
 
-FLAT_COST = 1.0  # cost of a value of the 3000-ton row equal to the one for one knot less
+FLAT_COST = 0.05 # cost of a value of the 3000-ton row equal to the one for one knot less
 ROW_STEP = 1.12  # largest ratio of u between neighbouring rows the generator allows itself
 
 
@@ -312,18 +309,16 @@ def balance_error(ship, table, lookup):
     return design_weights(ship, lambda r, v: table[r, v], lookup)["total"] / ship["disp"] - 1
 
 
-def penalty(ship, error, hp):
-    """What a ship's result costs the fit: its error, much more beyond 10 and 15 per cent; for a
-    stock design a total over the displacement (red in the window) or under 90 per cent; for a
-    ship of 6000 t and more a power more than 25 per cent off the installed one."""
+def case_cost(case, error, hp):
+    """What a result costs the fit. A stock design (case["stock"]) counts only by the colour of
+    its total: over the displacement (red in the window) costs most, under 90 per cent a little.
+    A ship costs her error, much more beyond 10 and 15 per cent, and for a ship of 6000 t and
+    more a power (hp, 0 for none) more than 25 per cent off her installed power."""
+    if case.get("stock"):
+        return 1000 if error > 0 else (10 - 100 * error if error < -0.10 else 0)
     cost = abs(error) * 10 + (30 if abs(error) > 0.15 else 10 if abs(error) > 0.10 else 0)
-    if ship["name"] in STOCK:
-        if error > 0:
-            cost += 1000
-        elif error < -0.10:
-            cost += 10 - 100 * error
-    if ship["disp"] >= 6000 and hp:
-        cost += 10 * max(0.0, abs(math.log(hp / ship["power"])) - math.log(1.25))
+    if case["disp"] >= 6000 and hp:
+        cost += 10 * max(0.0, abs(math.log(hp / case["power"])) - math.log(1.25))
     return cost
 
 
@@ -344,27 +339,21 @@ def fit_row3(lookup):
     with speed, whose summed cost over those ships (and their stock designs) is least. Each ship
     depends on the value of its own speed only, so a walk over the speeds finds the best."""
     small = [c for c in cases(fitted_ships()) if c["disp"] < 4000]
-    speeds = sorted({whole_speed(c["speed"]) for c in small})
-    speeds = list(range(speeds[0], SPEEDS[-1] + 1))
+    speeds = list(range(min(whole_speed(c["speed"]) for c in small), SPEEDS[-1] + 1))
     values = range(4, 40)
 
     def cost(v, t):
-        row = {(3, v): t}
-        return sum(small_case_cost(c, row) for c in small if whole_speed(c["speed"]) == v)
-
-    def small_case_cost(c, row):
-        error = design_weights(c, lambda r, v: row[3, v], lookup)["total"] / c["disp"] - 1
-        if c.get("stock"):
-            return 1000 if error > 0 else (10 - 100 * error if error < -0.10 else 0)
-        return penalty(c, error, 0)
+        return sum(case_cost(c, balance_error(c, {(3, v): t}, lookup), 0)
+                   for c in small if whole_speed(c["speed"]) == v)
 
     # A value equal to the one for the next lower speed costs a little: the row should rise
     # with speed wherever the ships allow it.
+    def extended(prev, v, t):
+        return prev[0] + cost(v, t) + (FLAT_COST if prev[1][-1] == t else 0), prev[1] + [t]
+
     best = {t: (cost(speeds[0], t), [t]) for t in values}
     for v in speeds[1:]:
-        best = {t: (lambda prev: (prev[0] + cost(v, t) + (FLAT_COST if prev[1][-1] == t else 0), prev[1] + [t]))(
-            min((best[u] for u in values if u <= t), key=lambda x: x[0] + (FLAT_COST if x[1][-1] == t else 0)))
-            for t in values}
+        best = {t: min((extended(best[u], v, t) for u in values if u <= t), key=lambda x: x[0]) for t in values}
     return dict(zip(speeds, min(best.values(), key=lambda x: x[0])[1]))
 
 
@@ -372,13 +361,9 @@ def fit_cost(coef, params, row3, lookup):
     table = speed_hp_table(coef, params, row3)
     total = 0.0
     for c in cases(fitted_ships()):
-        if c["disp"] < 4000:
-            continue
-        error = balance_error(c, table, lookup)
-        if c.get("stock"):
-            total += 1000 if error > 0 else (10 - 100 * error if error < -0.10 else 0)
-        else:
-            total += penalty(c, error, horsepower(c["disp"], whole_speed(c["speed"]), lambda r, v: table[r, v]))
+        if c["disp"] >= 4000:
+            hp = horsepower(c["disp"], whole_speed(c["speed"]), lambda r, v: table[r, v])
+            total += case_cost(c, balance_error(c, table, lookup), hp)
     return total
 
 
@@ -414,15 +399,17 @@ def nelder_mead(f, x0, steps, iterations):
 
 def calibrate(coef):
     """For each mount armour factor of a small grid: the 3000-ton row, then the surface's
-    factor by a simplex search. The least cost wins."""
+    factor by simplex searches from a few starting points (the cost has many local minima). The
+    least cost wins."""
     best = None
     for p in (1.0, 1.5):
         for a in (12, 16, 20):
             lookup = ordnance_lookup(ordnance_rows(a, p))
             row3 = fit_row3(lookup)
-            params, cost = nelder_mead(lambda x: fit_cost(coef, x, row3, lookup), [0.4, 0.2, 0.1, 0.0], [0.2, 0.2, 0.2, 0.3], 250)
-            if best is None or cost < best[0]:
-                best = (cost, params, row3, a, p)
+            for start in ([0.4, 0.2, 0.1, 0.0], [0.5, 0.0, 0.2, 0.0], [0.3, 0.4, -0.2, 0.3]):
+                params, cost = nelder_mead(lambda x: fit_cost(coef, x, row3, lookup), start, [0.2, 0.2, 0.2, 0.3], 200)
+                if best is None or cost < best[0]:
+                    best = (cost, params, row3, a, p)
     return best[1:]
 
 
