@@ -26,6 +26,10 @@ Sources (abbreviations used below):
 
 The test tests/model/HistoricalShipsTest.cpp enters the same ships; keep the two tables alike.
 
+The ships from Danton to Kaba, Cassin and those of UNBALANCED carry the commonly published
+figures as quoted in general references and have not been checked line by line against the
+works named; check a figure there before relying on it.
+
 Turret and torpedo-mount letters are the designer's positions: A, B forward (B superfiring), Q, W
 midships, V superfiring aft of midships, X superfiring aft, Y aft, D/E forward wings, F/G and J/K
 wings (facing forward / aft), H/I midships wings, S/T aft wings, 1/2 and 3/4 forward and aft beam
