@@ -176,12 +176,19 @@ FLAT_COST = 0.05 # cost of a value of the 3000-ton row equal to the one for one 
 ROW_STEP = 1.12  # largest ratio of u between neighbouring rows the generator allows itself
 
 
+# Sizes (tons) and speeds (knots) of the ships the surface's factor is fitted to; beyond them the
+# factor stays at its value on the edge, and the power follows the Admiralty law alone.
+SURFACE_SIZES = (6000, 32000)
+SURFACE_SPEEDS = (18, 31)
+
+
 def surface_power(coef, params, d, v):
     """Power of the table for rows 4 to 50: the installed power of a typical ship of the size and
-    speed, times a factor of speed and size (params: m0 to m3)."""
-    m0, m1, m2, m3 = params
-    x, y = (v - 22) / 10, math.log(d / 20000)
-    return installed_power(coef, d, v) * math.exp(m0 + m1 * x + m2 * y + m3 * x * y)
+    speed, times a factor of speed and size (params: m0 to m2)."""
+    m0, m1, m2 = params
+    x = (min(max(v, SURFACE_SPEEDS[0]), SURFACE_SPEEDS[1]) - 22) / 10
+    y = math.log(min(max(d, SURFACE_SIZES[0]), SURFACE_SIZES[1]) / 20000)
+    return installed_power(coef, d, v) * math.exp(m0 + m1 * x + m2 * y)
 
 
 def surface_per_ton(coef, params, r, v):
@@ -402,12 +409,12 @@ def calibrate(coef):
     factor by simplex searches from a few starting points (the cost has many local minima). The
     least cost wins."""
     best = None
-    for p in (1.0, 1.5):
-        for a in (12, 16, 20):
+    for p in (1.0,):
+        for a in (16, 20, 24, 28, 32):
             lookup = ordnance_lookup(ordnance_rows(a, p))
             row3 = fit_row3(lookup)
-            for start in ([0.4, 0.2, 0.1, 0.0], [0.5, 0.0, 0.2, 0.0], [0.3, 0.4, -0.2, 0.3]):
-                params, cost = nelder_mead(lambda x: fit_cost(coef, x, row3, lookup), start, [0.2, 0.2, 0.2, 0.3], 200)
+            for start in ([0.4, 0.2, 0.1], [0.5, 0.0, 0.3], [0.3, 0.5, -0.2]):
+                params, cost = nelder_mead(lambda x: fit_cost(coef, x, row3, lookup), start, [0.2, 0.2, 0.2], 150)
                 if best is None or cost < best[0]:
                     best = (cost, params, row3, a, p)
     return best[1:]
@@ -454,8 +461,9 @@ def main():
     lookup = ordnance_lookup(ordnance)
 
     print(f"Admiralty coefficient: ln C = {coef[0]:.4f} {coef[1]:+.4f} ln D {coef[2]:+.4f} V/D^(1/6)")
-    print(f"Surface: installed power x exp({params[0]:.3f} {params[1]:+.3f} x {params[2]:+.3f} y {params[3]:+.3f} x y), "
-          "x = (V - 22)/10, y = ln(D/20000)")
+    print(f"Surface: installed power x exp({params[0]:.3f} {params[1]:+.3f} x {params[2]:+.3f} y), "
+          f"x = (V - 22)/10 for {SURFACE_SPEEDS[0]} to {SURFACE_SPEEDS[1]} kn, "
+          f"y = ln(D/20000) for {SURFACE_SIZES[0]} to {SURFACE_SIZES[1]} t")
     print("3000-ton row at the small ships' speeds: " + ", ".join(f"{v} kn {t}" for v, t in sorted(row3.items())))
     print(f"Mount armour factor: A(c) = {a} (c/12)^{p}")
     print(f"Largest step from one ton to the next at a row boundary: {100 * (largest_row_step(table) - 1):.1f} per cent")
