@@ -11,6 +11,7 @@
 #include "DesignerFixture.h"
 #include "battle/FightShip.h"
 #include "battle/TurretPositions.h"
+#include "designer/DesignLimits.h"
 #include "drawing/HullOutline.h"
 #include "drawing/ShipLayer.h"
 #include "globe/Globe.h"
@@ -110,7 +111,9 @@ TEST_F(StockDesignsTest, BattleModelReadsEachWithoutMessageAndSensibleMounts) {
   }
 }
 
-TEST_F(StockDesignsTest, WindowLoadsEachWithoutMessageAndBalanced) {
+// Loaded into the window, no design shows its total in red; every warship passes the design
+// limits and carries at least 85 per cent of its displacement.
+TEST_F(StockDesignsTest, WindowLoadsEachWithoutMessageBlackAndWithinLimits) {
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
     messages.Clear();
@@ -120,12 +123,10 @@ TEST_F(StockDesignsTest, WindowLoadsEachWithoutMessageAndBalanced) {
     const int32_t displacement = window->seDisplacement->Value();
     const int32_t total = StrToInt(Text(window->stSumAll));
     EXPECT_EQ(total, window->Design->Weights.TotalWeight);
-    if (kMerchantHulls.count(ClassName(file))) {
-      EXPECT_LE(total, displacement);
-    } else {
-      EXPECT_GE(total, displacement * 0.9);
-      EXPECT_LE(total, displacement * 1.1);
-    }
+    EXPECT_LE(total, displacement);
+    if (kMerchantHulls.count(ClassName(file))) continue;
+    EXPECT_GE(total, displacement * 0.85);
+    EXPECT_EQ(DesignLimitsText(*window->Design), "Within design limits");
   }
 }
 

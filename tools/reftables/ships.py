@@ -20,8 +20,15 @@ Sources (abbreviations used below):
   March   E. J. March, British Destroyers 1892-1953 (1966)
   Jentsch H. Jentschura, D. Jung, P. Mickel, Warships of the Imperial Japanese Navy 1869-1945 (1977)
   Dumas   R. Dumas, J. Guiglini, Les cuirasses de 23 500 tonnes (1980)
+  McLaughlin S. McLaughlin, Russian and Soviet Battleships (2003)
+  Sieche  E. Sieche on the Radetzky class, in Warship
+  Friedman BCA N. Friedman, British Carrier Aviation (1988)
 
 The test tests/model/HistoricalShipsTest.cpp enters the same ships; keep the two tables alike.
+
+The ships from Danton to Kaba, Cassin and those of UNBALANCED carry the commonly published
+figures as quoted in general references and have not been checked line by line against the
+works named; check a figure there before relying on it.
 
 Turret and torpedo-mount letters are the designer's positions: A, B forward (B superfiring), Q, W
 midships, V superfiring aft of midships, X superfiring aft, Y aft, D/E forward wings, F/G and J/K
@@ -36,8 +43,8 @@ and 1915 in German ones, deep torpedo bulkheads in German capital ships, the lay
 US Pennsylvania class.
 """
 
-# Type codes of the design file: 0 BB, 1 BC, 3 CA, 4 CL, 6 DD.
-BB, BC, CA, CL, DD = 0, 1, 3, 4, 6
+# Type codes of the design file: 0 BB, 1 BC, 2 B, 3 CA, 4 CL, 6 DD, 9 AV.
+BB, BC, B, CA, CL, DD, AV = 0, 1, 2, 3, 4, 6, 9
 
 
 def ship(name, navy, year, kind, disp, speed, power, armour, main, turrets, sec=(0, 0, 0), ter=(0, 0),
@@ -145,12 +152,158 @@ SHIPS = [
          12, ((2, "A"), (2, "B"), (2, "H"), (2, "I"), (2, "X"), (2, "Y")), sec=(5, 22, 0), ter=(2, 4),
          torp=(18, ((1, "F"), (1, "G"), (1, "L"), (1, "M"))), fc=2, tps=1,
          source="Conway, Dumas: 23,475t normal, 28,000shp = 21kt, 12-305mm/45 M1906-10, 22-138.6mm, 4-47mm, 4-450mm TT"),
+    # Pre-dreadnoughts, the seaplane cruiser Furious and the dreadnought Gangut (also stock designs).
+    ship("Deutschland", "DE", 1906, B, 13191, 18, 16000, (9.5, 1.5, 4, 1, 12, 6.5, 11, 2),
+         11, ((2, "A"), (2, "Y")), sec=(6, 14, 0), ter=(3, 20),
+         torp=(18, ((1, "A"), (1, "F"), (1, "G"), (1, "L"), (1, "M"), (1, "Y"))), fc=1, tps=0,
+         source="Groener, Conway2: 13,191t design, 16,000ihp = 18kt, 4-28cm SK L/40, 14-17cm, 20-8.8cm, 6-45cm TT"),
+    ship("Lord Nelson", "GB", 1908, B, 15358, 18, 16750, (12, 1.5, 6, 1, 12, 7, 12, 3),
+         12, ((2, "A"), (2, "Y")), sec=(9, 10, 2), ter=(3, 24),
+         torp=(18, ((2, "F"), (2, "G"), (1, "Y"))), fc=1, tps=1,
+         source="Conway, Burt: 15,358t load, 16,750ihp = 18kt, 4-12in, 10-9.2in, 24-12pdr, 5-18in TT"),
+    ship("Radetzky", "AH", 1910, B, 14741, 20.5, 19800, (9, 2, 4, 1.5, 10, 8, 10, 2),
+         12, ((2, "A"), (2, "Y")), sec=(9, 8, 2), ter=(3, 20),
+         torp=(18, ((1, "A"), (1, "F"), (1, "G"))), fc=1, tps=1,
+         source="Conway, Sieche: 14,741t, 19,800ihp = 20.5kt, 4-30.5cm, 8-24cm, 20-10cm, 3-45cm TT"),
+    ship("Regina Elena", "IT", 1907, B, 12550, 21, 19000, (10, 1.5, 4, 1, 10, 6, 8, 2),
+         12, ((1, "A"), (1, "Y")), sec=(8, 12, 2), ter=(3, 12),
+         torp=(18, ((1, "F"), (1, "G"))), fc=1, tps=0,
+         source="Conway: 12,550t normal, 19,000ihp = 21kt, 2-12in, 12-8in, 12-76mm, 2-45cm TT"),
+    ship("Danton", "FR", 1911, B, 18318, 19.25, 22500, (10, 2, 7, 1.5, 12, 8.5, 12, 3),
+         12, ((2, "A"), (2, "Y")), sec=(9, 12, 2), ter=(3, 16),
+         torp=(18, ((1, "F"), (1, "G"))), fc=1, tps=1,
+         source="Conway: 18,318t normal, 22,500shp = 19.25kt, 4-305mm, 12-240mm, 16-75mm (10-47mm left out), 2-450mm TT"),
+    ship("Gangut", "RU", 1914, BB, 23360, 23, 42000, (9, 1.5, 5, 1, 10, 5, 8, 3),
+         12, ((3, "A"), (3, "L"), (3, "R"), (3, "Y")), sec=(4, 16, 0),
+         torp=(18, ((1, "F"), (1, "G"), (1, "L"), (1, "M"))), fc=1, tps=1,
+         source="Conway, McLaughlin: 23,360t, 42,000shp = 23kt, 12-12in/52, 16-120mm, 4-45cm TT"),
+    ship("Furious", "GB", 1917, AV, 19513, 31, 90000, (3, 2, 2, 1, 10, 0, 9, 5),
+         18, ((1, "Y"),), sec=(5, 11, 0), ter=(3, 2),
+         torp=(21, ((1, "F"), (1, "G"), (3, "H"), (3, "I"), (3, "J"), (3, "K"))), fc=3, tps=1,
+         source="Conway, Friedman BCA: 19,513t load, 90,000shp = 31kt, 1-18in, 11-5.5in, 2-3in AA, 14-21in TT"),
+    # Armoured cruisers.
+    ship("Warrior", "GB", 1906, CA, 13550, 23, 23500, (6, 1, 3, 1, 10, 6, 7.5, 2),
+         9, ((1, "A"), (1, "D"), (1, "E"), (1, "S"), (1, "T"), (1, "Y")), sec=(7, 4, 1), ter=(2, 24),
+         torp=(18, ((1, "F"), (1, "G"), (1, "Y"))), fc=1, tps=0,
+         source="Conway2, Conway: 13,550t load, 23,500ihp = 23kt, 6-9.2in, 4-7.5in, 24-3pdr, 3-18in TT"),
+    ship("Bluecher", "DE", 1909, CA, 15842, 24.25, 32000, (7, 2.5, 3, 1, 10, 5.5, 7, 3),
+         8, ((2, "A"), (2, "D"), (2, "E"), (2, "S"), (2, "T"), (2, "Y")), sec=(6, 8, 0), ter=(3, 16),
+         torp=(18, ((1, "A"), (1, "F"), (1, "G"), (1, "Y"))), fc=1, tps=1,
+         source="Groener, Conway: 15,842t design, 32,000PS = 24.25kt, 12-21cm SK L/45, 8-15cm, 16-8.8cm, 4-45cm TT"),
+    ship("Tennessee", "US", 1906, CA, 14500, 22, 23000, (5, 1.5, 3, 1, 9, 5, 9, 2.5),
+         10, ((2, "A"), (2, "Y")), sec=(6, 16, 0), ter=(3, 22),
+         torp=(21, ((2, "F"), (2, "G"))), fc=1, tps=0,
+         source="Conway2, Conway: 14,500t normal, 23,000ihp = 22kt, 4-10in/40, 16-6in/50, 22-3in, 4-21in TT"),
+    ship("Pisa", "IT", 1909, CA, 9832, 22.5, 20000, (8, 2, 3, 1, 7, 5.5, 6.5, 2),
+         10, ((2, "A"), (2, "Y")), sec=(7, 8, 2), ter=(3, 16),
+         torp=(18, ((1, "F"), (1, "G"), (1, "Y"))), fc=1, tps=0,
+         source="Conway: 9,832t normal, 20,000ihp = 22.5kt, 4-10in/45, 8-7.5in/45, 16-76mm, 3-45cm TT"),
+    ship("Rurik", "RU", 1908, CA, 15190, 21, 19700, (6, 1.5, 4, 1, 8, 7, 8, 2),
+         10, ((2, "A"), (2, "Y")), sec=(8, 8, 2), ter=(4, 20),
+         torp=(18, ((1, "F"), (1, "G"))), fc=1, tps=0,
+         source="Conway: 15,190t normal, 19,700ihp = 21kt, 4-10in/50, 8-8in/50, 20-120mm, 2-45cm TT"),
+    # Light cruisers and scouts.
+    ship("Bristol", "GB", 1910, CL, 4800, 25, 22000, (0, 1.5, 0, 1, 6, 0, 1, 0),
+         6, ((1, "A"), (1, "Y")), sec=(4, 10, 0), ter=(2, 0),
+         torp=(18, ((1, "F"), (1, "G"))), fc=1, tps=0,
+         source="Conway: 4,800t normal, 22,000shp = 25kt, 2-6in, 10-4in BL Mk VII, 2-18in TT, deck 0.75-2in"),
+    ship("Danae", "GB", 1918, CL, 4850, 29, 40000, (3, 1, 1.5, 0, 3, 0, 1, 0),
+         6, ((1, "A"), (1, "B"), (1, "Q"), (1, "W"), (1, "X"), (1, "Y")), sec=(4, 0, 0), ter=(3, 2),
+         torp=(21, ((3, "H"), (3, "I"), (3, "J"), (3, "K"))), fc=2, tps=0,
+         source="Conway: 4,850t normal, 40,000shp = 29kt, 6-6in Mk XII, 2-3in AA, 12-21in TT, belt 3in"),
+    ship("Kolberg", "DE", 1910, CL, 4362, 25.5, 19000, (0, 1.5, 0, 1, 4, 0, 2, 0),
+         4, ((1, "1"), (1, "2"), (1, "D"), (1, "E"), (1, "F"), (1, "G"), (1, "H"), (1, "I"), (1, "S"), (1, "T"),
+             (1, "3"), (1, "4")), sec=(3, 0, 0), ter=(2, 0),
+         torp=(18, ((1, "F"), (1, "G"))), fc=1, tps=0,
+         source="Groener, Conway: 4,362t design, 19,000PS = 25.5kt, 12-10.5cm SK L/45, 2-45cm TT"),
+    ship("Chikuma", "JP", 1912, CL, 4950, 26, 22500, (0, 2, 0, 1, 4, 0, 1, 0),
+         6, ((1, "A"), (1, "D"), (1, "E"), (1, "H"), (1, "I"), (1, "S"), (1, "T"), (1, "Y")), sec=(4, 0, 0), ter=(3, 4),
+         torp=(18, ((1, "H"), (1, "I"), (1, "Y"))), fc=1, tps=0,
+         source="Conway, Jentsch: 4,950t normal, 22,500shp = 26kt, 8-6in/45, 4-12pdr, 3-45cm TT"),
+    # Destroyer leaders and destroyers.
+    ship("Lightfoot", "GB", 1915, DD, 1440, 34.5, 36000, (0, 0, 0, 0, 0, 0, 0, 0),
+         4, ((1, "A"), (1, "Q"), (1, "W"), (1, "Y")), ter=(1, 2),
+         torp=(21, ((2, "P"), (2, "R"))), fc=0, tps=0, cramped=True,
+         source="Conway, March: leader, 1,440t load, 36,000shp = 34.5kt, 4-4in QF Mk IV, 2-2pdr, 4-21in TT"),
+    ship("Carlo Mirabello", "IT", 1916, DD, 1383, 35, 44000, (0, 0, 0, 0, 0, 0, 0, 0),
+         4, ((1, "A"), (1, "D"), (1, "E"), (1, "H"), (1, "I"), (1, "S"), (1, "T"), (1, "Y")), ter=(3, 2),
+         torp=(18, ((2, "P"), (2, "R"))), fc=0, tps=0, cramped=True,
+         source="Conway: leader, 1,383t, 44,000shp = 35kt, 8-102mm, 2-76mm AA, 4-45cm TT"),
+    ship("Acasta (K class)", "GB", 1912, DD, 935, 29, 24500, (0, 0, 0, 0, 0, 0, 0, 0),
+         4, ((1, "A"), (1, "Q"), (1, "Y")),
+         torp=(21, ((1, "P"), (1, "R"))), fc=0, tps=0, cramped=True,
+         source="Conway, March: 935t load, 24,500shp = 29kt, 3-4in BL Mk VIII, 2-21in TT"),
+    ship("G101", "DE", 1914, DD, 1116, 33.5, 28000, (0, 0, 0, 0, 0, 0, 0, 0),
+         3, ((1, "A"), (1, "Q"), (1, "W"), (1, "Y")),
+         torp=(20, ((2, "P"), (2, "R"), (1, "H"), (1, "I"))), fc=0, tps=0, cramped=True,
+         source="Groener vol. 2: 1,116t design, 28,000PS = 33.5kt, 4-8.8cm SK L/45, 6-50cm TT"),
+    ship("Sampson", "US", 1916, DD, 1100, 29.5, 17500, (0, 0, 0, 0, 0, 0, 0, 0),
+         4, ((1, "A"), (1, "H"), (1, "I"), (1, "Y")), ter=(1, 2),
+         torp=(21, ((3, "H"), (3, "I"), (3, "J"), (3, "K"))), fc=1, tps=0, cramped=True,
+         source="Conway, FriedDD: 1,100t normal, 17,500shp = 29.5kt, 4-4in/50, 2-1pdr AA, 12-21in TT"),
+    ship("Cassin", "US", 1913, DD, 1010, 29, 16000, (0, 0, 0, 0, 0, 0, 0, 0),
+         4, ((1, "A"), (1, "H"), (1, "I"), (1, "Y")),
+         torp=(18, ((2, "H"), (2, "I"), (2, "J"), (2, "K"))), fc=1, tps=0, cramped=True,
+         source="Conway, FriedDD: 1,010t normal, 16,000shp = 29kt, 4-4in/50, 8-18in TT"),
+    ship("Paulding", "US", 1910, DD, 742, 29.5, 12000, (0, 0, 0, 0, 0, 0, 0, 0),
+         3, ((1, "A"), (1, "H"), (1, "I"), (1, "Q"), (1, "Y")),
+         torp=(18, ((2, "P"), (2, "R"), (2, "U"))), fc=0, tps=0, cramped=True,
+         source="Conway, FriedDD: 742t normal, 12,000shp = 29.5kt, 5-3in/50, 6-18in TT"),
+    ship("Bisson", "FR", 1913, DD, 756, 30, 15000, (0, 0, 0, 0, 0, 0, 0, 0),
+         3, ((1, "A"), (1, "Y")), sec=(2, 4, 0), ter=(1, 0),
+         torp=(18, ((2, "P"), (2, "R"))), fc=0, tps=0, cramped=True,
+         source="Conway: 756t normal, 15,000shp = 30kt, 2-100mm, 4-65mm, 4-450mm TT"),
+    ship("Tatra", "AH", 1913, DD, 850, 32.5, 20640, (0, 0, 0, 0, 0, 0, 0, 0),
+         3, ((1, "A"), (1, "Y")), sec=(2, 6, 0), ter=(1, 0),
+         torp=(18, ((2, "P"), (2, "R"))), fc=0, tps=0, cramped=True,
+         source="Conway: 850t normal, 20,640shp = 32.5kt, 2-10cm/50, 6-66mm, 4-45cm TT"),
+    ship("Indomito", "IT", 1913, DD, 672, 35, 16000, (0, 0, 0, 0, 0, 0, 0, 0),
+         4, ((1, "A"),), sec=(3, 4, 0), ter=(2, 0),
+         torp=(18, ((1, "P"), (1, "R"))), fc=0, tps=0, cramped=True,
+         source="Conway: 672t normal, 16,000shp = 35kt, 1-120mm, 4-76mm, 2-45cm TT"),
+    ship("Umikaze", "JP", 1911, DD, 1030, 33, 20500, (0, 0, 0, 0, 0, 0, 0, 0),
+         4, ((1, "A"), (1, "Y")), sec=(3, 5, 0), ter=(2, 0),
+         torp=(18, ((1, "H"), (1, "I"), (1, "P"), (1, "R"))), fc=0, tps=0, cramped=True,
+         source="Conway, Jentsch: 1,030t normal, 20,500shp = 33kt, 2-4.7in, 5-12pdr, 4-45cm TT"),
+    ship("Kaba", "JP", 1915, DD, 665, 30, 9500, (0, 0, 0, 0, 0, 0, 0, 0),
+         4, ((1, "A"),), sec=(3, 4, 0), ter=(2, 0),
+         torp=(18, ((2, "P"), (2, "R"))), fc=0, tps=0, cramped=True,
+         source="Conway, Jentsch: 665t normal, 9,500ihp = 30kt, 1-4.7in, 4-12pdr, 4-45cm TT"),
+]
+
+
+# Lightly armed scouts and the early leader Swift: with hulls built long and fine for speed and
+# few guns, the calculation's weights (hull 28 per cent of the displacement plus 100 t, the
+# armament by its guns) leave half their displacement to machinery. Their balance power per ton
+# at 24 to 28 knots is half as much again as that of the destroyers of 29 and 30 knots, which
+# share the same 3000-ton row of the horsepower table; since power may not fall with speed, no
+# table balances both. They come out under their displacement, with free weight to spare.
+UNBALANCED = [
+    ship("Chester", "US", 1908, CL, 3750, 24, 16000, (2, 1, 0, 0, 1, 0, 0, 0),
+         5, ((1, "A"), (1, "Y")), sec=(3, 6, 0), ter=(2, 0),
+         torp=(21, ((1, "H"), (1, "I"))), fc=1, tps=0,
+         source="Conway: scout cruiser, 3,750t normal, 16,000shp = 24kt, 2-5in/50, 6-3in/50, 2-21in TT, belt 2in"),
+    ship("Quarto", "IT", 1913, CL, 3271, 28, 25000, (0, 1.5, 0, 0, 4, 0, 0, 0),
+         4, ((1, "A"), (1, "H"), (1, "I"), (1, "S"), (1, "T"), (1, "Y")), sec=(3, 6, 0), ter=(2, 0),
+         torp=(18, ((1, "H"), (1, "I"))), fc=1, tps=0,
+         source="Conway: scout cruiser, 3,271t normal, 25,000shp = 28kt, 6-120mm/50, 6-76mm, 2-45cm TT, deck 38mm"),
+    ship("Admiral Spaun", "AH", 1910, CL, 3500, 27, 25000, (2.5, 1, 0, 0, 2, 0, 0, 0),
+         3, ((1, "A"), (1, "D"), (1, "E"), (1, "H"), (1, "I"), (1, "S"), (1, "Y")), sec=(2, 1, 0), ter=(1, 0),
+         torp=(18, ((2, "H"), (2, "I"))), fc=1, tps=0,
+         source="Conway: scout cruiser, 3,500t, 25,000shp = 27kt, 7-10cm/50, 1-47mm, 4-45cm TT, belt 60mm"),
+    ship("Sentinel", "GB", 1905, CL, 2880, 25, 17000, (0, 1, 0, 0.5, 3, 0, 0, 0),
+         3, ((1, "A"), (1, "1"), (1, "2"), (1, "D"), (1, "E"), (1, "H"), (1, "I"), (1, "S"), (1, "T"), (1, "Y")),
+         ter=(2, 8), torp=(18, ((1, "H"), (1, "I"))), fc=1, tps=0,
+         source="Conway2: scout cruiser, 2,880t, 17,000ihp = 25kt, 10-12pdr, 8-3pdr, 2-18in TT"),
+    ship("Swift", "GB", 1907, DD, 2170, 35, 30000, (0, 0, 0, 0, 0, 0, 0, 0),
+         4, ((1, "A"), (1, "H"), (1, "I"), (1, "Y")),
+         torp=(18, ((1, "P"), (1, "R"))), fc=0, tps=0, cramped=True,
+         source="Conway, March: leader, 2,170t, 30,000shp = 35kt, 4-4in BL Mk VIII, 2-18in TT"),
 ]
 
 # Further ships whose displacement, design speed and designed power enter only the fit of the
 # Admiralty coefficient (long tons, knots, shp/ihp). Sources as above.
 POWER_ONLY = [
-    ("Warrior", "GB", 1906, 13550, 23, 23500, "Conway2"),
     ("Bellerophon", "GB", 1909, 18800, 21, 23000, "Conway"),
     ("St Vincent", "GB", 1910, 19560, 21, 24500, "Conway"),
     ("Orion", "GB", 1912, 22200, 21, 27000, "Conway"),
@@ -159,32 +312,48 @@ POWER_ONLY = [
     ("Renown", "GB", 1916, 26500, 32, 112000, "Conway"),
     ("Courageous", "GB", 1917, 19180, 32, 90000, "Conway"),
     ("Hood", "GB", 1920, 42670, 32, 144000, "Conway"),
-    ("Bristol", "GB", 1910, 4800, 25, 22000, "Conway"),
     ("Birmingham", "GB", 1914, 5440, 25.5, 25000, "Conway"),
     ("Caroline", "GB", 1914, 3750, 28.5, 40000, "Conway"),
-    ("Danae", "GB", 1918, 4850, 29, 40000, "Conway"),
     ("Acorn (H class)", "GB", 1910, 760, 27, 13500, "Conway, March"),
-    ("Acasta (K class)", "GB", 1912, 935, 29, 24500, "Conway, March"),
     ("Laforey (L class)", "GB", 1914, 965, 29, 24500, "Conway, March"),
     ("R class", "GB", 1916, 975, 36, 27000, "Conway, March"),
     ("V class", "GB", 1917, 1272, 34, 27000, "Conway, March"),
     ("S class", "GB", 1918, 1075, 36, 27000, "Conway, March"),
     ("Von der Tann", "DE", 1910, 19370, 24.8, 43600, "Groener"),
     ("Helgoland", "DE", 1911, 22808, 20.5, 28000, "Groener"),
-    ("Bluecher", "DE", 1909, 15842, 24.25, 32000, "Groener"),
     ("Seydlitz", "DE", 1913, 24988, 26.5, 67000, "Groener"),
     ("Koenig", "DE", 1914, 25796, 21, 31000, "Groener"),
     ("Bayern", "DE", 1916, 28530, 21, 35000, "Groener"),
     ("V1", "DE", 1911, 569, 32, 17000, "Groener vol. 2"),
-    ("G101", "DE", 1914, 1116, 33.5, 28000, "Groener vol. 2"),
     ("S113", "DE", 1918, 2060, 36.5, 45000, "Groener vol. 2"),
-    ("Tennessee (armoured cruiser)", "US", 1906, 14500, 22, 23000, "Conway2"),
-    ("Chester", "US", 1908, 3750, 24, 16000, "Conway"),
     ("Nevada", "US", 1916, 27500, 20.5, 26500, "Conway, FriedBB"),
-    ("Paulding", "US", 1910, 742, 29.5, 12000, "Conway, FriedDD"),
-    ("Sampson", "US", 1916, 1100, 29.5, 17500, "Conway, FriedDD"),
     ("Clemson", "US", 1919, 1215, 35, 27000, "Conway, FriedDD"),
     ("Ise", "JP", 1917, 29990, 23, 45000, "Conway, Jentsch"),
     ("Nagato", "JP", 1920, 32720, 26.5, 80000, "Conway, Jentsch"),
     ("Bretagne", "FR", 1916, 23230, 21, 29000, "Conway"),
 ]
+
+# The stock designs of tools/stockdesigns that are ships of this list. The designer window's
+# limits change some of them; the generator applies the same changes when it checks that each
+# stock design weighs 90 to 100 per cent of its displacement.
+STOCK = {
+    "Dreadnought", "Invincible", "Minotaur", "Lion", "Iron Duke", "Queen Elizabeth", "Chatham", "Arethusa",
+    "Milne (M class)", "Nassau", "Kaiser", "Moltke", "Derfflinger", "Scharnhorst", "Dresden", "G101", "Wyoming",
+    "New York", "Pennsylvania", "Cassin", "Kongo", "Fuso", "Courbet", "Deutschland", "Lord Nelson", "Radetzky",
+    "Regina Elena", "Gangut", "Furious",
+}
+# Changes the window forces beyond the gun counts of the limits (those the generator works out):
+# the armour lists end at 16 in; calibres start at 2 in; the main calibre must lie above the
+# secondary and that above the tertiary, so a ship with 3-in main guns is entered with 4-in.
+STOCK_CHANGES = {
+    "Pennsylvania": {"armour": (13.5, 3, 0, 0, 16, 0, 16, 5)},
+    "Milne (M class)": {"ter": (2, 2), "sec": (3, 0, 0)},
+    "G101": {"main": 4, "sec": (3, 0, 0), "ter": (2, 0)},
+}
+
+# Ships the calibration does not see; their balance is reported apart. Every one is a ship of
+# this list that is not a stock design.
+HELD_OUT = {
+    "Danton", "Bluecher", "Tennessee", "Pisa", "Rurik", "Danae", "Kolberg", "Chikuma", "Lightfoot",
+    "Carlo Mirabello", "V25", "Wickes", "Paulding", "Bisson", "Indomito", "Umikaze", "Kaba",
+}

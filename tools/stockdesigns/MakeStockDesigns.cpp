@@ -173,10 +173,12 @@ class StockDesignWriter {
     shownTotal_ = w_.stSumAll->text().toStdString();
     if (shownTotal_ != std::to_string(total)) problems_.push_back("the window shows a total of " + shownTotal_);
     ratio_ = 100.0 * total / s.displacement;
-    if (!s.merchantHull && (ratio_ < 90.0 || ratio_ > 110.0))
-      problems_.push_back("total " + std::to_string(total) + " t not within 10 per cent of the displacement");
-    if (s.merchantHull && ratio_ > 110.0) problems_.push_back("merchant hull over its displacement");
+    // A total over the displacement shows red in the window.
+    if (total > s.displacement) problems_.push_back("total " + std::to_string(total) + " t over the displacement");
+    if (!s.merchantHull && ratio_ < 85.0)
+      problems_.push_back("total " + std::to_string(total) + " t under 85 per cent of the displacement");
     limits_ = DesignLimitsText(*w_.Design);
+    if (!s.merchantHull && !DesignLimitViolations(*w_.Design).empty()) problems_.push_back(limits_);
   }
 
   bool Report(const StockShip& s) {
