@@ -333,7 +333,7 @@ TEST_F(RateOfFire, Modifiers) {
     Reset();
     const int f = c.setup(*this);
     const float start = static_cast<float>(Base(range));
-    const float expected = f == 0 ? start : static_cast<float>(start * GunneryFactor(f));
+    const float expected = f == 0 ? start : static_cast<float>(start * ModifierFactor(f));
     ASSERT_LT(expected, 4.0f) << c.name;
     EXPECT_EQ(Fire(), expected) << c.name;
     EXPECT_TRUE(messages.Log.empty()) << c.name;
@@ -342,7 +342,7 @@ TEST_F(RateOfFire, Modifiers) {
 
 TEST_F(RateOfFire, CapAndCutOff) {
   own->CrewQuality = 7 + 14;  // f = 14: 1.1^14 = 3.80
-  EXPECT_EQ(Fire(), static_cast<float>(GunneryFactor(14)));
+  EXPECT_FLOAT_EQ(Fire(), 3.7974983f);
   own->CrewQuality = 7 + 15;  // 4.18, capped
   EXPECT_EQ(Fire(), 4.0f);
   own->CrewQuality = 7 + 30;
