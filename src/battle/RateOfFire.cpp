@@ -70,7 +70,7 @@ float TFightingShip::GetRateOfFire(int32_t calibre, int32_t Range, int32_t Batte
     if (IsCapitalShip() && calibre > 7 && !Target->IsCapitalShip()) f -= 4;      // l
     if (!Target->IsCapitalShip() && Range > 10000) f -= 6;                       // m
   }
-  if (Battery == 1 && (ShipType == BB || ShipType == BC || ShipType == B) &&  // n
+  if (Battery == 1 && (ShipType == BB || ShipType == BC || ShipType == ShipTypeCodes::B) &&  // n
       (Target->ShipType == CL || Target->ShipType == DD || Target->ShipType == MS) && Range > GetGunRange(1) / 2)
     f -= 4;
   f -= StructureLostShare(*this) / 20;  // o
