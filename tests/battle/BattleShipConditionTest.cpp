@@ -101,6 +101,9 @@ TEST_F(ShipCondition, DamagePercentage) {
       {700, 4000, 1, 40, 0, 44},     // a ship without design speed loses nothing more
       {1000, 5000, 0, 100, 21, 0},
       {800, 2000, 0, 100, 21, 40},   // structure 60 over flotation 20: (60 + 20) div 2
+      {800, 4000, 0, 100, 21, 26},   // both 20: 20 + 20 div 4 = 25 (not the mean 20), h = 37, 100 - 74
+      {1000, 5000, 0, 60, 21, 20},   // 60 per cent of the speed left costs 20
+      {1000, 5000, 0, 61, 21, 0},
       {0, 0, 4, 30, 21, 100},        // clamped
       {1500, 5000, 0, 100, 21, 0},   // more flotation left than built: clamped at 0
   };
@@ -194,6 +197,36 @@ TEST_F(ShipCondition, ValuePointsByTypeAndCeiling) {
     s.Calibre = {0, 2, 2, 2};
     EXPECT_EQ(s.GetValuePoints(), c.value) << int(c.type);
   }
+  // Loaded tubes: 50 points each for a capital ship, 100 for any other, a sixth of it counted.
+  const struct {
+    TShipType type;
+    int32_t value;
+  } tubes[] = {{TShipType::BB, 5880 + 50}, {TShipType::CL, 5145 + 100}};
+  for (const auto& c : tubes) {
+    TFightingShip s(source);
+    s.ShipType = c.type;
+    s.Displacement = 10000;
+    s.Speed = 18;
+    s.Calibre = {0, 2, 2, 2};
+    auto mount = std::make_unique<TFightingTorpedoMount>();
+    mount->TubesLoaded = 6;
+    mount->Pos = 'H';
+    s.TorpedoMounts.push_back(std::move(mount));
+    EXPECT_EQ(s.GetValuePoints(), c.value) << int(c.type);
+  }
+  // A land target above its floor: 12000 t gives 6000 div 6 = 1000, x 0.98 = 980, and four
+  // 12-inch guns 4 x 4 x 1000 div 6 = 2666.
+  TFightingShip land(source);
+  land.ShipType = TShipType::LT;
+  land.Displacement = 12000;
+  land.Calibre = {0, 12, 2, 2};
+  for (int i = 0; i < 4; ++i) {
+    auto turret = std::make_unique<TFightingTurret>();
+    turret->Guns = 1;
+    turret->Pos = 'A';
+    land.Turrets.push_back(std::move(turret));
+  }
+  EXPECT_EQ(land.GetValuePoints(), 980 + 2666);
   // Heavy armament is capped at twice the displacement.
   TFightingShip s(source);
   s.Displacement = 1000;
@@ -265,10 +298,14 @@ TEST_F(ShipCondition, FuelConsumption) {
   const struct {
     int speed;
     int withHsc, without;
-  } table[] = {{-1, 1000, 1000}, {0, 1, 1},     {1, 14, 14},     {5, 14, 14},     {6, 15, 15},
-               {9, 15, 15},      {10, 16, 16},  {16, 45, 46},    {20, 94, 100},   {21, 111, 127},
-               {24, 162, 220},   {28, 230, 540}, {29, 330, 640}, {32, 630, 940},  {33, 730, 1040},
-               {100, 730, 1040}, {101, 1000, 1000}, {INT32_MIN, 1000, 1000}, {INT32_MAX, 1000, 1000}};
+  } table[] = {
+      {-1, 1000, 1000}, {0, 1, 1},       {1, 14, 14},       {5, 14, 14},       {6, 15, 15},
+      {9, 15, 15},      {10, 16, 16},    {11, 18, 18},      {12, 22, 22},      {13, 26, 26},
+      {14, 32, 32},     {15, 38, 38},    {16, 45, 46},      {17, 57, 58},      {18, 66, 68},
+      {19, 77, 80},     {20, 94, 100},   {21, 111, 127},    {22, 128, 142},    {23, 145, 170},
+      {24, 162, 220},   {25, 179, 290},  {26, 196, 370},    {27, 213, 450},    {28, 230, 540},
+      {29, 330, 640},   {30, 430, 740},  {31, 530, 840},    {32, 630, 940},    {33, 730, 1040},
+      {100, 730, 1040}, {101, 1000, 1000}, {INT32_MIN, 1000, 1000}, {INT32_MAX, 1000, 1000}};
   for (const auto& row : table) {
     EXPECT_EQ(FuelTableFigure(row.speed, true), row.withHsc) << row.speed;
     EXPECT_EQ(FuelTableFigure(row.speed, false), row.without) << row.speed;

@@ -86,11 +86,12 @@ TEST_F(ShipInfo, RoundedRanges) {
   EXPECT_EQ(own.GetRoundedRangeToShip(&other, false), 12300);
   EXPECT_EQ(RandSeed, 0u);  // no draw without the error
 
-  // With the error: e = random(12345 div 5), x = x + x div 10 - e, cut to the hundred below.
-  const int32_t e = Random(12345 / 5);
-  ResetRandom();
-  EXPECT_EQ(own.GetRoundedRangeToShip(&other, true), (12345 + 1234 - e) / 100 * 100);
-  EXPECT_EQ(RandSeed, AdvanceSeed(0, 1));
+  // With the error: e = random(12345 div 5) = random(2469), x = x + x div 10 - e, cut to the
+  // hundred below. From this seed the next number is 0.846 of the generator's range: e = 2088,
+  // x = 12345 + 1234 - 2088 = 11491.
+  RandSeed = 649359;
+  EXPECT_EQ(own.GetRoundedRangeToShip(&other, true), 11400);
+  EXPECT_EQ(RandSeed, AdvanceSeed(649359, 1));
 
   PlaceOther(0, 99);
   EXPECT_EQ(own.GetRoundedRangeToShip(&other, false), 0);
@@ -190,6 +191,15 @@ TEST_F(ShipInfo, DescriptionIdentifiesTypeFirstThenClass) {
   EXPECT_EQ(other.ReportedClass, "Delta");
   EXPECT_EQ(text, "BB Delta-class");
   EXPECT_EQ(RandSeed, AdvanceSeed(start, 3));
+
+  // The description identifies at 20,000 yards: a far check of 5 is no misreport there.
+  other.ReportedType.clear();
+  other.ReportedClass.clear();
+  CurrentYear = 1913;
+  ArrangeDraws({{50, 50}, {5, 5}, {0, 0}});
+  GetTargetDescription(other, text);
+  EXPECT_EQ(other.ReportedType, "BB");
+  EXPECT_EQ(other.ReportedClass, "Delta");
 }
 
 TEST_F(ShipInfo, IdentifyClass) {
@@ -256,6 +266,104 @@ TEST_F(ShipInfo, IdentifyTypeFollowsItsStepsInOrder) {
   }
 }
 
+TEST_F(ShipInfo, MisreportTableOnBothSidesOfEveryBand) {
+  // First sight in 1913 (no year step): the misreport draw r, then a far-misreport check of 5
+  // that does nothing; an r past the bands leaves the report empty, so it becomes the truth.
+  CurrentYear = 1913;
+  const struct {
+    uint8_t type;
+    int r;
+    const char* result;
+  } cases[] = {
+      {0, 0, "BC"},  {0, 20, "BC"},  {0, 21, "CA"},  {0, 25, "CA"},  {0, 26, "B"},   {0, 30, "B"},   {0, 31, "BB"},
+      {1, 0, "BB"},  {1, 20, "BB"},  {1, 21, "CA"},  {1, 25, "CA"},  {1, 26, "B"},   {1, 30, "B"},   {1, 31, "BC"},
+      {2, 0, "BB"},  {2, 10, "BB"},  {2, 11, "CA"},  {2, 20, "CA"},  {2, 21, "BC"},  {2, 30, "BC"},  {2, 31, "B"},
+      {3, 0, "B"},   {3, 20, "B"},   {3, 21, "BC"},  {3, 25, "BC"},  {3, 26, "BB"},  {3, 30, "BB"},  {3, 31, "CA"},
+      {4, 0, "CA"},  {4, 14, "CA"},  {4, 15, "DD"},  {4, 28, "DD"},  {4, 29, "B"},   {4, 30, "BB"},  {4, 31, "CL"},
+      {5, 0, "TR"},  {5, 26, "TR"},  {5, 27, "AV"},  {5, 30, "AV"},  {5, 31, "AMC"},
+      {6, 0, "CL"},  {6, 24, "CL"},  {6, 25, "CA"},  {6, 26, "CA"},  {6, 27, "MS"},  {6, 30, "MS"},  {6, 31, "DD"},
+      {7, 0, "DD"},  {7, 30, "DD"},  {7, 31, "MS"},
+      {8, 0, "AMC"}, {8, 20, "AMC"}, {8, 21, "AV"},  {8, 30, "AV"},  {8, 31, "TR"},
+      {9, 0, "TR"},  {9, 15, "TR"},  {9, 16, "AV"},  {9, 25, "AV"},  {9, 26, "AMC"}, {9, 30, "AMC"}, {9, 31, "AV"},
+  };
+  for (const auto& c : cases) {
+    TFightingShip ship(source);
+    ship.ShipType = TShipType(c.type);
+    ship.Displacement = 500;
+    ExpectIdentify(ship, {{c.r, c.r}, {5, 5}}, c.result, 2, 20000, (std::to_string(c.type) + " " + std::to_string(c.r)).c_str());
+  }
+}
+
+TEST_F(ShipInfo, FarMisreportOnBothSidesOfEveryBand) {
+  // An AV seen first at 20,000 yards: no misreport by type (31), a far check of 4 (below
+  // 20 - 15 = 5), then the far draw.
+  CurrentYear = 1913;
+  const std::pair<int, const char*> cases[] = {
+      {0, "CL"},  {10, "CL"}, {11, "AMC"}, {20, "AMC"}, {21, "CA"}, {30, "CA"}, {31, "B"}, {40, "B"},
+      {41, "BC"}, {50, "BC"}, {51, "BB"},  {60, "BB"},  {61, "DD"}, {70, "DD"}, {71, "AV"}, {99, "AV"},
+  };
+  for (const auto& [r, result] : cases) {
+    TFightingShip ship(source);
+    ship.ShipType = TShipType::AV;
+    ExpectIdentify(ship, {{31, 31}, {4, 4}, {r, r}}, result, 3, 20000, std::to_string(r).c_str());
+  }
+  TFightingShip ship(source);
+  ship.ShipType = TShipType::AV;
+  ExpectIdentify(ship, {{31, 31}, {5, 5}}, "AV", 2, 20000, "a far check of 5");
+  ship.ReportedType.clear();
+  ExpectIdentify(ship, {{31, 31}, {5, 5}, {0, 0}}, "CL", 3, 21000, "at 21,000 yards the threshold is 6");
+}
+
+TEST_F(ShipInfo, IdentifyTypeThresholdsAtTheirEdges) {
+  CurrentYear = 1913;
+  TFightingShip leader(source);
+  leader.ReportedType = "CL";
+  TDivision division;
+  division.Ships = {&leader};
+  const struct {
+    const char* name;
+    uint8_t type;
+    const char* reported;
+    bool inDivision;
+    std::initializer_list<std::pair<int, int>> draws;
+    const char* result;
+    int drawsUsed;
+  } cases[] = {
+      {"report kept at 89", 3, "BB", false, {{89, 89}}, "BB", 1},
+      {"right report rechecked at 90, kept at 89", 0, "BB", false, {{90, 90}, {89, 89}}, "BB", 2},
+      {"right report misread at 90", 0, "BB", false, {{90, 90}, {90, 90}, {26, 26}, {5, 99}}, "B", 4},
+      {"wrong report kept at 84", 0, "CA", false, {{90, 90}, {84, 84}}, "CA", 2},
+      {"wrong report revised at 85", 0, "CA", false, {{90, 90}, {85, 85}, {0, 0}, {5, 99}}, "BC", 4},
+      {"leader's report at 49", 0, "BB", true, {{90, 90}, {49, 49}}, "CL", 2},
+      {"no leader's report at 50", 0, "BB", true, {{90, 90}, {50, 50}, {89, 89}}, "BB", 3},
+  };
+  for (const auto& c : cases) {
+    TFightingShip ship(source);
+    ship.ShipType = TShipType(c.type);
+    ship.ReportedType = c.reported;
+    if (c.inDivision) ship.Division = &division;
+    ExpectIdentify(ship, c.draws, c.result, c.drawsUsed, 20000, c.name);
+  }
+}
+
+TEST_F(ShipInfo, BeforeNineteenSevenABattlecruiserReportIsSplitAtFifty) {
+  const struct {
+    int32_t year;
+    int split;
+    const char* result;
+    int drawsUsed;
+  } cases[] = {{1906, 49, "B", 3}, {1906, 50, "CA", 3}, {1907, 0, "BC", 2}};
+  for (const auto& c : cases) {
+    CurrentYear = c.year;
+    TFightingShip ship(source);
+    ship.ShipType = TShipType::BB;  // a battleship read as BC at 0
+    if (c.drawsUsed == 3)
+      ExpectIdentify(ship, {{0, 0}, {c.split, c.split}, {5, 5}}, c.result, 3, 20000, std::to_string(c.split).c_str());
+    else
+      ExpectIdentify(ship, {{0, 0}, {5, 5}}, c.result, 2, 20000, "1907");
+  }
+}
+
 TEST_F(ShipInfo, MinesweeperAboveEightHundredTonsMayReadAsCruiser) {
   other.ShipType = TShipType::MS;
   other.Displacement = 801;
@@ -263,6 +371,16 @@ TEST_F(ShipInfo, MinesweeperAboveEightHundredTonsMayReadAsCruiser) {
 
   other.ReportedType.clear();
   ExpectIdentify(other, {{0, 30}, {30, 99}, {5, 99}}, "DD", 3);
+
+  other.ReportedType.clear();
+  ExpectIdentify(other, {{0, 30}, {30, 30}, {5, 99}}, "DD", 3);
+
+  // The second draw is taken whatever the first gave: a first draw past the DD band still
+  // lets the second one read the ship as a cruiser.
+  other.ReportedType.clear();
+  ExpectIdentify(other, {{31, 99}, {5, 29}, {5, 99}}, "CL", 3);
+  other.ReportedType.clear();
+  ExpectIdentify(other, {{31, 99}, {30, 99}, {5, 99}}, "MS", 3);
 
   other.ReportedType.clear();
   other.Displacement = 800;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "battle/TurretPositions.h"
 #include "platform/Messages.h"
 
@@ -53,6 +56,73 @@ TEST(TurretPositions, ArcsAtTheirEnds) {
     EXPECT_EQ(TurretCanBear(c.letter, c.bearing, true), c.crossDeck) << c.letter << " " << c.bearing;
   }
   EXPECT_TRUE(recorder.Log.empty());
+}
+
+TEST(TurretPositions, EveryLetterByTheTableAtEveryBearing) {
+  struct Arc {
+    int from, to;
+  };
+  const struct {
+    char letter;
+    const char* name;  // nullptr: no name of its own
+    int rest, casemateRest;
+    std::vector<Arc> arcs, crossDeck;
+  } table[] = {
+      {'1', "Port forward", 0, 0, {{226, 359}, {0, 44}}, {}},
+      {'2', "Stbd forward", 0, 0, {{316, 359}, {0, 134}}, {}},
+      {'3', "Port aft", 180, 180, {{136, 314}}, {}},
+      {'4', "Stbd aft", 180, 180, {{46, 224}}, {}},
+      {'5', nullptr, 350, 350, {{211, 329}}, {}},
+      {'6', nullptr, 10, 10, {{31, 149}}, {}},
+      {'7', nullptr, 190, 190, {{211, 329}}, {}},
+      {'8', nullptr, 170, 170, {{31, 149}}, {}},
+      {'A', "Forward", 0, 0, {{226, 359}, {0, 134}}, {}},
+      {'B', "Forward superimposed", 0, 0, {{226, 359}, {0, 134}}, {}},
+      {'C', "Forward midships", 180, 180, {{46, 134}, {226, 314}}, {}},
+      {'D', "Port forward wing", 0, 0, {{226, 339}}, {}},
+      {'E', "Starboard forward wing", 0, 0, {{21, 144}}, {}},
+      {'F', "Port wing", 0, 0, {{211, 334}}, {{56, 124}}},
+      {'G', "Starboard wing", 0, 0, {{26, 149}}, {{236, 304}}},
+      {'H', "Port midships wing", 0, 350, {{211, 329}}, {}},
+      {'I', "Starboard midships wing", 0, 10, {{31, 149}}, {}},
+      {'J', "Port wing", 180, 180, {{206, 329}}, {{56, 124}}},
+      {'K', "Starboard wing", 180, 180, {{31, 154}}, {{236, 304}}},
+      {'L', "Forward midships", 0, 0, {{46, 134}, {226, 314}}, {}},
+      {'Q', "Midships", 180, 180, {{46, 134}, {226, 314}}, {}},
+      {'R', "Midships aft", 180, 180, {{46, 134}, {226, 314}}, {}},
+      {'S', "Port aft wing", 180, 180, {{201, 324}}, {}},
+      {'T', "Starboard aft wing", 180, 180, {{36, 159}}, {}},
+      {'V', "Midships aft superimposed", 180, 180, {{46, 314}}, {}},
+      {'W', "Midships aft", 180, 180, {{46, 134}, {226, 314}}, {}},
+      {'X', "Aft superimposed", 180, 180, {{46, 314}}, {}},
+      {'Y', "Aft", 180, 180, {{46, 314}}, {}},
+  };
+  const auto within = [](const std::vector<Arc>& arcs, int bearing) {
+    for (const Arc& a : arcs)
+      if (bearing >= a.from && bearing <= a.to) return true;
+    return false;
+  };
+  ScopedMessageRecorder recorder;
+  std::string inTable;
+  for (const auto& e : table) {
+    inTable += e.letter;
+    EXPECT_EQ(TurretPositionName(e.letter), e.name != nullptr ? e.name : "Illegal turret position!") << e.letter;
+    EXPECT_EQ(TurretRestAngle(e.letter, 2), e.rest) << e.letter;
+    EXPECT_EQ(TurretRestAngle(e.letter, 0), e.casemateRest) << e.letter;
+    EXPECT_TRUE(IsTurretPositionInTable(e.letter)) << e.letter;
+    for (int bearing = 0; bearing < 360; ++bearing) {
+      const bool plain = within(e.arcs, bearing);
+      EXPECT_EQ(TurretCanBear(e.letter, bearing, false), plain) << e.letter << " " << bearing;
+      EXPECT_EQ(TurretCanBear(e.letter, bearing, true), plain || within(e.crossDeck, bearing)) << e.letter << " " << bearing;
+    }
+  }
+  EXPECT_TRUE(recorder.Log.empty());
+  // Every other letter and digit has no place in the table.
+  for (char c : std::string("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabc")) {
+    if (inTable.find(c) != std::string::npos) continue;
+    EXPECT_FALSE(IsTurretPositionInTable(c)) << c;
+    EXPECT_EQ(TurretPositionName(c), "Illegal turret position!") << c;
+  }
 }
 
 TEST(TurretPositions, RestAngles) {

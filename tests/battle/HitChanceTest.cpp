@@ -35,7 +35,7 @@ float Basic(int range, long double m) {
   return basic;
 }
 
-float Factored(float basic, int mod) { return static_cast<float>(basic * GunneryFactor(mod)); }
+float Factored(float basic, int mod) { return static_cast<float>(basic * ModifierFactor(mod)); }
 
 class HitChance : public TGunneryTest {
  public:
@@ -46,7 +46,7 @@ class HitChance : public TGunneryTest {
     BattleDateTime = AtTime(Day1June1915, 12, 0);
     DaySightingRange = NightSightingRange = DuskSightingRange = 100000;
     Weather = 4;
-    for (int c : {4, 6, 12, 14}) GunTable[c].MaxRange = 2;
+    for (int c : {4, 5, 6, 8, 9, 12, 14}) GunTable[c].MaxRange = 2;
     own->FireControl = 3;
     target->Displacement = 10000;
     target->Speed = 20;
@@ -94,6 +94,7 @@ TEST_F(HitChance, BasicChanceByRangeYearAndQuality) {
       {1912, 12, 0, 9000, 18000}, {1909, 12, 0, 9000, 18000}, {1908, 12, 0, 9000, 16000},
       {1905, 12, 0, 9000, 16000}, {1905, 14, 0, 9000, 12800}, {0, 14, 0, 9000, 12800},
       {1906, 14, 0, 9000, 16000}, {1913, 12, 2, 9000, 20300}, {1913, 12, -1, 9000, 19700},
+      {1913, 12, 1, 9000, 20300},
   };
   for (const auto& c : cases) {
     Reset();
@@ -448,6 +449,90 @@ TEST_F(HitChance, ModifiersAndTheirReportLines) {
       {"rain 6", [](HitChance& t) { t.weather = 6; }, -2, With({"Rain: - 20"})},
       {"rain 7", [](HitChance& t) { t.weather = 7; }, -3, With({"Rain: - 30"})},
       {"weather 5", [](HitChance& t) { t.weather = 5; }, 0, N},
+      {"weather 2", [](HitChance& t) { t.weather = 2; }, 0, N},
+      {"target at 6 knots", [](HitChance& t) { t.target->CurrentSpeed = 6; }, 0, N},
+      {"dusk, target 44 degrees off",
+       [&](HitChance& t) {
+         t.own->Light = LightDusk;
+         lightAt(226)(t);
+       },
+       -2, With({"Target in dusk: -20"})},
+      {"dusk, target 45 degrees off",
+       [&](HitChance& t) {
+         t.own->Light = LightDusk;
+         lightAt(225)(t);
+       },
+       0, N},
+      {"glare 30 degrees off", glareAt(120), -2, With({"Glare: -20"})},
+      {"glare 29 degrees off", glareAt(119), -4, With({"Glare: -40"})},
+      // The firing ship looks into the glare; the target, far off in the dusk, has none itself.
+      {"glare of the firing ship, not of the target",
+       [&](HitChance& t) {
+         glareAt(90)(t);
+         DaySightingRange = DuskSightingRange = 10000000;
+         t.range = 600000;
+       },
+       -4, With({"Glare: -40"})},
+      {"minesweeper ranging far",
+       [](HitChance& t) {
+         t.own->ShipType = tMS;
+         t.own->Ranging = 1;
+         t.range = 4000;
+       },
+       -10, With({"Ranging: -50", "DD firing: -50"})},
+      {"at nine tenths of the sighting range",
+       [](HitChance& t) {
+         DaySightingRange = 10000;
+         t.range = 9000;
+       },
+       -2, With({"Near sighting range: -20"})},
+      {"turning 1", [](HitChance& t) { t.own->TurnAmount = 1; }, -1, With({"Ship turning: -10"})},
+      {"turning 20", [](HitChance& t) { t.own->TurnAmount = 20; }, -2, With({"Ship turning: -20"})},
+      {"turning 21", [](HitChance& t) { t.own->TurnAmount = 21; }, -4, With({"Ship turning: -40"})},
+      {"turning 30", [](HitChance& t) { t.own->TurnAmount = -30; }, -4, With({"Ship turning: -40"})},
+      {"turning 31", [](HitChance& t) { t.own->TurnAmount = 31; }, -6, With({"Ship turning: -60"})},
+      {"turning 51", [](HitChance& t) { t.own->TurnAmount = 51; }, -8, With({"Ship turning: -80"})},
+      {"target turning 14", [](HitChance& t) { t.target->TurnAmount = -14; }, 0, N},
+      {"target turning 30", [](HitChance& t) { t.target->TurnAmount = 30; }, -1, With({"Target turning: -10"})},
+      {"target turning 60", [](HitChance& t) { t.target->TurnAmount = 60; }, -2, With({"Target turning: -20"})},
+      {"target evading and turning 60",
+       [](HitChance& t) {
+         t.target->Evading = true;
+         t.target->TurnAmount = -60;
+       },
+       -5, With({"Target turning: -20", "Target evading: -30"})},
+      {"capital ship under fire 9", [](HitChance& t) { t.own->UnderFire = 9; }, -1, With({"Under fire: -10"})},
+      {"cruiser under fire 4",
+       [](HitChance& t) {
+         t.own->ShipType = tCL;
+         t.own->UnderFire = 4;
+       },
+       -3, With({"Under fire: -10", "CL firing: -20"})},
+      {"cruiser under fire 5",
+       [](HitChance& t) {
+         t.own->ShipType = tCL;
+         t.own->UnderFire = 5;
+       },
+       -4, With({"Under fire: -20", "CL firing: -20"})},
+      {"8-inch guns at a large destroyer",
+       [](HitChance& t) {
+         t.target->ShipType = tDD;
+         t.calibre = 8;
+       },
+       0, N},
+      {"9-inch guns at a large destroyer",
+       [](HitChance& t) {
+         t.target->ShipType = tDD;
+         t.calibre = 9;
+       },
+       -2, With({"Big guns firing at DD: -20"})},
+      {"5-inch guns at a small destroyer",
+       [](HitChance& t) {
+         t.target->ShipType = tDD;
+         t.target->Displacement = 799;
+         t.calibre = 5;
+       },
+       -8, {"Crew quality: 0", "Target size: -40", "Fire control: 0 (Director)", "Medium guns firing at small DD: -40"}},
   };
   for (const auto& c : cases) {
     Reset();
@@ -462,6 +547,33 @@ TEST_F(HitChance, ModifiersAndTheirReportLines) {
     EXPECT_EQ(all.back(), "Final hit chance: " + FormatFixed(expected, 2)) << c.name;
     EXPECT_TRUE(messages.Log.empty()) << c.name;
     messages.Clear();
+  }
+}
+
+TEST_F(HitChance, SeaStateByTheFiringShipsType) {
+  // The sea state's cost by type, sea states 3 to 14, as the report states it (nothing when 0).
+  const struct {
+    TShipType type;
+    int costs[12];
+  } cases[] = {
+      {tDD, {0, 1, 2, 4, 4, 6, 7, 9, 12, 12, 12, 12}}, {tMS, {0, 1, 2, 4, 4, 6, 7, 9, 12, 12, 12, 12}},
+      {tCL, {0, 0, 1, 3, 3, 4, 6, 7, 10, 10, 10, 10}}, {tAMC, {0, 0, 1, 3, 3, 4, 6, 7, 10, 10, 10, 10}},
+      {tBB, {0, 0, 1, 2, 2, 3, 4, 6, 9, 10, 0, 0}},    {tCA, {0, 0, 1, 2, 2, 3, 4, 6, 9, 10, 0, 0}},
+      {tTR, {0, 0, 1, 2, 2, 3, 4, 6, 9, 10, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    for (int i = 0; i < 12; ++i) {
+      Reset();
+      own->ShipType = c.type;
+      seaState = 3 + i;
+      TStringList report;
+      Fire(&report);
+      std::string line;
+      for (const auto& l : report.Lines())
+        if (l.rfind("Sea state: ", 0) == 0) line = l;
+      const std::string expected = c.costs[i] > 0 ? "Sea state: -" + std::to_string(c.costs[i] * 10) : "";
+      EXPECT_EQ(line, expected) << int(c.type) << " at sea state " << seaState;
+    }
   }
 }
 
@@ -530,6 +642,8 @@ TEST_F(HitChance, Compression) {
       {5.0f, 5.0f},     {9.99f, 9.99f},  {10.0f, 10.0f},  {10.3f, 10.0f},   {40.4f, 10.0f},  {40.6f, 11.0f},
       {45.4f, 11.0f},   {45.6f, 12.0f},  {50.4f, 12.0f},  {55.0f, 13.0f},   {60.0f, 14.0f},  {65.0f, 15.0f},
       {70.4f, 16.0f},   {70.6f, 17.0f},  {100.4f, 17.0f}, {100.5f, 17.0f},  {100.6f, 100.6f}, {1e30f, 1e30f},
+      {50.6f, 13.0f},   {55.4f, 13.0f},  {55.6f, 14.0f},  {60.4f, 14.0f},   {60.6f, 15.0f},  {65.4f, 15.0f},
+      {65.6f, 16.0f},
   };
   TFightingShip& transport = map->AddShip(tTR, "Transport");
   for (const auto& c : cases) {
@@ -568,7 +682,8 @@ TEST_F(HitChance, TargetSizeModifier) {
       {7000, tBB, 5000, 0},   {7000, tBB, 8001, -1},  {9999, tBB, 8001, -1},  {10000, tBB, 8001, 0},
       {28999, tBB, 5000, 0},  {29000, tBB, 5000, 1},  {29000, tBB, 8000, 1},  {29000, tBB, 8001, 0},
       {100999, tBB, 5000, 1}, {101000, tBB, 5000, 0}, {10000, tAMC, 5000, 2}, {1000, tAMC, 9000, -2},
-      {-1000, tBB, 5000, 0},
+      {-1000, tBB, 5000, 0},  {3000, tBB, 8000, -1},  {101000, tBB, 8000, 0},  {3000, tBB, 8001, -2},
+      {2999, tBB, 8000, -3},  {29000, tBB, 5001, 1},  {28999, tBB, 8000, 0},  {2999, tAMC, 5000, 0},
   };
   for (const auto& c : cases) {
     target->Displacement = c.displacement;

@@ -64,6 +64,15 @@ class TBattleMap {
   std::vector<std::unique_ptr<TFightingShip>> ships;
 };
 
+// The gunnery factor for a sum of modifiers worked out one unit at a time, apart from the code
+// under test: x 1.1 for each unit above 0, x 0.9 for each unit below.
+inline long double ModifierFactor(int sum) {
+  long double factor = 1;
+  for (int i = 0; i < sum; ++i) factor *= 1.1L;
+  for (int i = 0; i > sum; --i) factor *= 0.9L;
+  return factor;
+}
+
 constexpr TShipType tBB = TShipType::BB, tBC = TShipType::BC, tB = TShipType::B, tCA = TShipType::CA,
                     tCL = TShipType::CL, tAMC = TShipType::AMC, tDD = TShipType::DD, tMS = TShipType::MS,
                     tTR = TShipType::TR, tAV = TShipType::AV, tLT = TShipType::LT;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "battle/BattleEnvironment.h"
 #include "battle/FightShip.h"
 #include "battle/LightAndSmoke.h"
+#include "globe/Geodesy.h"
 #include "globe/Globe.h"
 #include "globe/GlobeUnits.h"
 #include "globe/MapControl.h"
@@ -66,6 +68,39 @@ TEST_F(LightAndSmoke, StartValueSunStandsSouthAtTheDateLine) {
   EXPECT_EQ(GetLightLevel(TMapPoint{0, 80 * 5400000, 0}, 0.0), LightNight);
 }
 
+TEST_F(LightAndSmoke, SunFromTheDayOfTheYearAndTheTimeOfDay) {
+  // The sun vector worked out apart from the code: D days after the previous 21 December,
+  // declination atan(0.4333823 cos(2 pi D / 365.24225)), hour angle m minutes of arc from the
+  // rounded quarter of the rounded seconds of the day.
+  const auto expected = [](int64_t days, int64_t m) {
+    const long double pi = 3.14159265358979323846L;
+    const long double delta = atanl(0.4333823L * cosl(2 * pi * days / 365.24225L)) * 180 / pi;
+    const TPoint3D p = Position3D(static_cast<int32_t>(-m * 90000), -static_cast<int32_t>(llroundl(delta * 5400000)), 0);
+    const long double k = 2 / 309397230.0L;
+    return TSunVector{p.x * k, p.y * k, p.z * k};
+  };
+  const struct {
+    double when;
+    int64_t days, m;
+    const char* name;
+  } cases[] = {
+      {AtTime(Day21March1915, 12, 0), 90, 0, "21 March 1915 noon"},
+      {Day21March1915 + 43202.6 / 86400, 90, 1, "12:00:02.6: 43203 s, a quarter of 10800.75"},
+      {Day21March1915 + 43206.0 / 86400, 90, 2, "12:00:06: a quarter of 10801.5, to the even 10802"},
+      {AtTime(Day21March1915, 18, 0), 90, 5400, "18:00, 90 degrees west"},
+      {AtTime(Day21March1915, 0, 0), 90, -10800, "midnight, 180 degrees"},
+      {AtTime(5480, 12, 0), 11, 0, "1 January 1915"},
+      {AtTime(5844, 12, 0), 375, 0, "31 December 1915"},
+      {AtTime(6017, 12, 0), 183, 0, "21 June 1916, a leap year"},
+  };
+  for (const auto& c : cases) {
+    const TSunVector sun = GetSunVector(c.when), want = expected(c.days, c.m);
+    EXPECT_NEAR(static_cast<double>(sun.x), static_cast<double>(want.x), 1e-6) << c.name;
+    EXPECT_NEAR(static_cast<double>(sun.y), static_cast<double>(want.y), 1e-6) << c.name;
+    EXPECT_NEAR(static_cast<double>(sun.z), static_cast<double>(want.z), 1e-6) << c.name;
+  }
+}
+
 TEST_F(LightAndSmoke, HorizonLineIsDusk) {
   const TMapPoint origin{0, 0, 0};  // position (0, 0, 309,397,230)
   EXPECT_EQ(GetLightAtPoint(origin, TSunVector{1, 0, 0}), LightDusk);    // v = 0
@@ -73,6 +108,14 @@ TEST_F(LightAndSmoke, HorizonLineIsDusk) {
   // The night limit is v = -64,800,000.
   EXPECT_EQ(GetLightAtPoint(origin, TSunVector{0, 0, -64800000.0L / 309397230.0L}), LightDusk);
   EXPECT_EQ(GetLightAtPoint(origin, TSunVector{0, 0, -64810000.0L / 309397230.0L}), LightNight);
+  // Exactly on the night limit: a point whose position has z = 64,800,000 and a sun straight
+  // down the z axis give v = -64,800,000 with no rounding.
+  const TMapPoint limit{420716660, 0, 0};
+  const TPoint3D p = Position3D(limit.Longitude, limit.Latitude, 0);
+  ASSERT_EQ(p.y, 0);
+  ASSERT_EQ(p.z, 64800000);
+  EXPECT_EQ(GetLightAtPoint(limit, TSunVector{0, 0, -1}), LightDusk);
+  EXPECT_EQ(GetLightAtPoint(limit, TSunVector{0, 0, -1.0000001L}), LightNight);
 }
 
 TEST_F(LightAndSmoke, VisibilityRangeByLightAndSpeed) {
@@ -107,6 +150,8 @@ TEST_F(LightAndSmoke, VisibilityRangeByLightAndSpeed) {
   ship.ShipType = tLT;
   ship.Speed = 1;
   EXPECT_EQ(GetVisibilityRange(&ship, false), 4800);
+  ship.Speed = 2;  // a spotted battery, fully visible: the whole range
+  EXPECT_EQ(GetVisibilityRange(&ship, false), 9600);
   EXPECT_EQ(GetVisibilityRange(nullptr, true), 0);
   EXPECT_EQ(RandSeed, 0u);
   EXPECT_TRUE(messages.Log.empty());
@@ -173,6 +218,11 @@ TEST_F(LightAndSmoke, GlareFromALowSunEastOrWest) {
       {AtTime(Day21March1915, 17, 40), 1, false},
       {AtTime(Day21March1915, 12, 0), 2, false},   // sun high
       {AtTime(Day21March1915, 18, 10), 2, false},  // the ship itself in dusk
+      // The test points lie 800,000 yards (about 6.6 degrees) off: with the sun 6.25 degrees up
+      // the point to the east is just in dusk (it would still be day 700,000 yards off); with
+      // the sun 1 degree up it is not yet night (it would be 900,000 yards off).
+      {AtTime(Day21March1915, 17, 35), 2, true},
+      {AtTime(Day21March1915, 17, 56), 3, true},
   };
   for (const auto& c : cases) {
     BattleDateTime = c.when;
@@ -226,6 +276,25 @@ TEST_F(LineOfFire, CountsShipsOnTheLineOnly) {
   // The shooter and the target are never counted, whatever the line.
   EXPECT_EQ(CountShipsInBetween(target, shooter, true), 3);
   EXPECT_TRUE(messages.Log.empty());
+}
+
+TEST_F(LineOfFire, OnlyShipsWithin70DegreesOfTheTargetsBearing) {
+  // Ships 250 yards off the shooter, all within 300 yards of the line of fire and with their foot
+  // on it, at 65, 70 and 80 degrees from the target's bearing.
+  const struct {
+    int bearing;
+    int count;
+  } cases[] = {{155, 1}, {160, 0}, {170, 0}, {25, 1}, {20, 0}};
+  for (const auto& c : cases) {
+    TBattleMap other;
+    TFightingShip& from = other.AddShip(tBB, "Alpha");
+    TFightingShip& to = other.AddShip(tBB, "Beta");
+    TBattleMap::Place(to, from, 90, 9000);
+    TBattleMap::Place(other.AddShip(tDD, "Close"), from, c.bearing, 250);
+    MapControl = &other.globe;
+    EXPECT_EQ(CountShipsInBetween(from, to, true), c.count) << c.bearing;
+  }
+  MapControl = &map.globe;
 }
 
 TEST_F(LineOfFire, ToleranceIsExclusive) {
@@ -287,6 +356,53 @@ TEST_F(LineOfFire, ShipsSmoke) {
                               }));
 }
 
+TEST_F(LineOfFire, SmokeOfShipsByRangeAndAngleWindow) {
+  // One light cruiser (weight 3) whose smoke lies on the line of fire 4,000 yards out; it counts
+  // while it stands nearer than the target's range + 500 yards and within the angle window of
+  // its range: 50 degrees up to 1,000 yards, 30 to 2,000, 20 to 5,000, 15 beyond.
+  const struct {
+    int bearing, yards, sum;
+  } cases[] = {
+      {135, 1000, 3}, {131, 1000, 3}, {140, 1000, 0}, {115, 2000, 3}, {120, 2000, 0}, {112, 2001, 0},
+      {107, 5000, 3}, {110, 3000, 0}, {109, 5001, 0}, {104, 6000, 3}, {105, 6000, 0}, {91, 9400, 3},
+      {91, 9500, 0},  {89, 9499, 3},
+  };
+  for (const auto& c : cases) {
+    TBattleMap other;
+    TFightingShip& from = other.AddShip(tBB, "Alpha");
+    TFightingShip& to = other.AddShip(tBB, "Beta");
+    TBattleMap::Place(to, from, 90, 9000);
+    TFightingShip& cruiser = other.AddShip(tCL, "Gamma");
+    TBattleMap::Place(cruiser, from, c.bearing, c.yards);
+    cruiser.Smoke->Chains(0).Add(TBattleMap::PointFrom(from, 90, 4000));
+    MapControl = &other.globe;
+    SeaState = 18;  // undivided
+    EXPECT_EQ(GetSmokeInterference(from, to, false), c.sum) << c.bearing << " " << c.yards;
+  }
+  MapControl = &map.globe;
+}
+
+TEST_F(LineOfFire, SmokeWeightByType) {
+  const struct {
+    TShipType type;
+    int weight;
+  } cases[] = {{tBB, 4}, {tBC, 4}, {tB, 4}, {tCA, 4}, {tCL, 3}, {tAMC, 0}, {tDD, 2},
+               {tMS, 2}, {tTR, 2}, {tAV, 2}, {tLT, 0}};
+  for (const auto& c : cases) {
+    TBattleMap other;
+    TFightingShip& from = other.AddShip(tBB, "Alpha");
+    TFightingShip& to = other.AddShip(tBB, "Beta");
+    TBattleMap::Place(to, from, 90, 9000);
+    TFightingShip& smoker = other.AddShip(c.type, "Gamma");
+    TBattleMap::Place(smoker, from, 90, 5000);
+    smoker.Smoke->Chains(0).Add(TBattleMap::PointFrom(from, 90, 4000));
+    MapControl = &other.globe;
+    SeaState = 18;
+    EXPECT_EQ(GetSmokeInterference(from, to, false), c.weight) << int(c.type);
+  }
+  MapControl = &map.globe;
+}
+
 TEST_F(LineOfFire, SmokeTolerances) {
   const auto off = [&](int alongYards, int offYards) {
     TMapPoint p = TBattleMap::PointFrom(shooter, 90, alongYards);
@@ -341,6 +457,28 @@ TEST_F(LineOfFire, SmokeFloatsAndSeaState) {
                                   "\r" + los + " blocked by smoke from smokefloat3  4" +        //
                                   "\rTotal: 16 Effect: 5",
                               }));
+}
+
+TEST_F(LineOfFire, SmokeFloatWindowAndTolerance) {
+  TGlobeLayer& floats = GetLayer("SmokeLayer", map.globe);
+  const auto off = [&](int alongYards, int offYards) {
+    TMapPoint p = TBattleMap::PointFrom(shooter, 90, alongYards);
+    p.Latitude = FromUnits(TGlobeUnitTypes::Yard, offYards);
+    return p;
+  };
+  // A float counts while its centre lies less than 70 degrees off the target's bearing; its
+  // points count within 200 yards of the line.
+  const struct {
+    int centreBearing, offYards, sum;
+  } cases[] = {{159, 0, 4}, {160, 0, 0}, {165, 0, 0}, {90, 190, 4}, {90, 210, 0}};
+  SeaState = 18;
+  for (const auto& c : cases) {
+    TSmokeFloat smoke(floats.Objects());
+    smoke.MoveTo(TBattleMap::PointFrom(shooter, c.centreBearing, 3000));
+    smoke.Chains(0).Add(off(2000, 0));  // the first point is not tested
+    smoke.Chains(0).Add(off(4000, c.offYards));
+    EXPECT_EQ(GetSmokeInterference(shooter, target, false), c.sum) << c.centreBearing << " " << c.offYards;
+  }
 }
 
 TEST_F(LineOfFire, NoSmokeGivesAnEmptyReport) {

@@ -91,6 +91,12 @@ TEST_F(RateOfFire, Modifiers) {
   } cases[] = {
       {"neutral", [](RateOfFire&) { return 0; }},
       {"rate of fire state", [](RateOfFire& t) { return t.own->RofState = 1, -2; }},
+      {"minesweeper rate of fire state",
+       [](RateOfFire& t) {
+         t.own->ShipType = tMS;
+         t.own->RofState = 1;
+         return -2;
+       }},
       {"destroyer rate of fire state",
        [](RateOfFire& t) {
          t.own->ShipType = tDD;
@@ -147,6 +153,11 @@ TEST_F(RateOfFire, Modifiers) {
          return t.own->TurnAmount = 2000, -12;
        }},
       {"turning 2001", [](RateOfFire& t) { return t.own->TurnAmount = 2001, 0; }},
+      {"turning 41, 7-inch guns",
+       [](RateOfFire& t) {
+         t.calibre = 7;
+         return t.own->TurnAmount = -41, -30;
+       }},
       {"under fire, counter past calibre",
        [](RateOfFire& t) {
          t.own->ShipsFiringAt = 1;
@@ -160,6 +171,15 @@ TEST_F(RateOfFire, Modifiers) {
          return 0;
        }},
       {"counter past calibre, not under fire", [](RateOfFire& t) { return t.own->RofCounter = 7, 0; }},
+      {"under fire, the counter goes by the main calibre, not the one fired",
+       [](RateOfFire& t) {
+         t.own->ShipsFiringAt = 1;
+         t.own->RofCounter = 6;
+         t.calibre = 6;
+         return 0;
+       }},
+      {"ammunition 50 per cent", [](RateOfFire& t) { return t.Ammo(50), 0; }},
+      {"ammunition 30 per cent", [](RateOfFire& t) { return t.Ammo(30), -2; }},
       {"ammunition 40 per cent", [](RateOfFire& t) { return t.Ammo(40), -2; }},
       {"ammunition 40 per cent, secondary", [](RateOfFire& t) { return t.Ammo(40), t.battery = 2, 0; }},
       {"ammunition 20 per cent, secondary", [](RateOfFire& t) { return t.Ammo(20), t.battery = 2, -2; }},
@@ -197,6 +217,34 @@ TEST_F(RateOfFire, Modifiers) {
          t.target->ShipType = tCL;
          t.range = 10001;
          return -2 - 4 - 6 - 4;
+       }},
+      {"low ammunition, a light cruiser at 10,000 yards",
+       [](RateOfFire& t) {
+         t.Ammo(40);
+         t.target->ShipType = tCL;
+         t.range = 10000;
+         return -2 - 4 - 4;
+       }},
+      {"battleship at a destroyer beyond half its gun range",
+       [](RateOfFire& t) {
+         t.target->ShipType = tDD;
+         t.range = 6000;
+         return -4;
+       }},
+      {"B-type ship at a light cruiser beyond half its gun range",
+       [](RateOfFire& t) {
+         t.own->ShipType = tB;
+         t.target->ShipType = tCL;
+         t.range = 6000;
+         return -4;
+       }},
+      {"armoured cruiser of a 3-inch belt at a light cruiser beyond half its gun range",
+       [](RateOfFire& t) {
+         t.own->ShipType = tCA;
+         t.own->B = 3;  // the belt armour, not the type code of the same name
+         t.target->ShipType = tCL;
+         t.range = 6000;
+         return 0;
        }},
       {"battleship at a light cruiser beyond half its gun range",
        [](RateOfFire& t) {
@@ -333,16 +381,51 @@ TEST_F(RateOfFire, Modifiers) {
     Reset();
     const int f = c.setup(*this);
     const float start = static_cast<float>(Base(range));
-    const float expected = f == 0 ? start : static_cast<float>(start * GunneryFactor(f));
+    const float expected = f == 0 ? start : static_cast<float>(start * ModifierFactor(f));
     ASSERT_LT(expected, 4.0f) << c.name;
     EXPECT_EQ(Fire(), expected) << c.name;
     EXPECT_TRUE(messages.Log.empty()) << c.name;
   }
 }
 
+TEST_F(RateOfFire, SeaStateByTypeAndBattery) {
+  // The sea state's cost, sea states 4 to 13: small ships, light cruisers and secondary fire,
+  // and the main battery of every other type.
+  constexpr int Small[] = {0, 2, 3, 3, 5, 5, 7, 9, 11, 0};
+  constexpr int Light[] = {0, 0, 0, 2, 2, 4, 4, 6, 8, 0};
+  constexpr int Main[] = {0, 0, 0, 1, 1, 3, 3, 5, 6, 0};
+  const struct {
+    TShipType type;
+    int battery;
+    const int* costs;
+  } cases[] = {
+      {tDD, 1, Small},  {tMS, 1, Small}, {tDD, 3, Small},  {tCL, 1, Light},  {tBB, 2, Light},
+      {tAMC, 3, Light}, {tBB, 1, Main},  {tAMC, 1, Main},  {tCA, 1, Main},   {tTR, 1, Main},
+  };
+  for (const auto& c : cases) {
+    for (int i = 0; i < 10; ++i) {
+      Reset();
+      own->ShipType = c.type;
+      battery = c.battery;
+      seaState = 4 + i;
+      EXPECT_EQ(Fire(), static_cast<float>(ModifierFactor(-c.costs[i])))
+          << int(c.type) << " battery " << c.battery << " sea state " << seaState;
+    }
+  }
+}
+
+TEST_F(RateOfFire, MistAndRangingDrawTheirOwnRanges) {
+  // From this seed the generator's next two numbers are 0.846 and 0.757 of its range: random(3)
+  // gives 2, then random(2) gives 1.
+  RandSeed = 649359;
+  mist = true;
+  noRanging = false;
+  EXPECT_EQ(Fire(), static_cast<float>(0.9L * 0.9L * 0.9L));
+}
+
 TEST_F(RateOfFire, CapAndCutOff) {
   own->CrewQuality = 7 + 14;  // f = 14: 1.1^14 = 3.80
-  EXPECT_EQ(Fire(), static_cast<float>(GunneryFactor(14)));
+  EXPECT_FLOAT_EQ(Fire(), 3.7974983f);
   own->CrewQuality = 7 + 15;  // 4.18, capped
   EXPECT_EQ(Fire(), 4.0f);
   own->CrewQuality = 7 + 30;
@@ -416,7 +499,15 @@ TEST(CurrentSpeed, ByDamageAndFuel) {
       {.name = "engine disabled", .disabled = true, .result = 0},
       {.name = "grates 180", .grate = 180, .result = 20},
       {.name = "grates 181", .grate = 181, .result = 19},
+      {.name = "grates 400", .grate = 400, .result = 19},
       {.name = "grates 401", .grate = 401, .result = 18},
+      // 7 % lost: half of it rounds to the even 4, so 98 % of 30 knots = 29.4; 6.6 % lost rounds
+      // to 7 % first.
+      {.name = "7% flooded", .speed = 30, .flotation = 1000, .flotationLeft = 930, .result = 29},
+      {.name = "6.6% flooded", .speed = 30, .flotation = 1000, .flotationLeft = 934, .result = 29},
+      {.name = "1% flooded", .speed = 30, .flotation = 1000, .flotationLeft = 990, .result = 30},
+      {.name = "fire 5, 31% lost", .fire = 5, .structure = 100, .structureLeft = 69, .result = 19},
+      {.name = "fire 6, 30% lost", .fire = 6, .structure = 100, .structureLeft = 70, .result = 20},
       {.name = "fire 4, 31% lost", .fire = 4, .structure = 100, .structureLeft = 69, .result = 19},
       {.name = "fire 4, 30% lost", .fire = 4, .structure = 100, .structureLeft = 70, .result = 20},
       {.name = "fire 3, 31% lost", .fire = 3, .structure = 100, .structureLeft = 69, .result = 20},

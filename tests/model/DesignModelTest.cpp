@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "model/Ship.h"
 #include "model/Tables.h"
 #include "platform/Exceptions.h"
@@ -69,6 +72,15 @@ TEST_F(DesignModel, TurretLookupAndLayoutFlags) {
     EXPECT_EQ(ship.NoMidshipsTurret, c.noMidships) << c.letters;
     EXPECT_EQ(ship.TurretAtW, c.atW) << c.letters;
   }
+  // One turret at each letter in turn: superfiring at B, V and X; midships at C, D, P, R, V, W.
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    ship.ClearTurrets();
+    ship.Turrets.push_back(Turret(2, letter));
+    ship.SetTurretLayoutFlags();
+    EXPECT_EQ(ship.NoSuperfiringTurret, std::string_view("BVX").find(letter) == std::string_view::npos) << letter;
+    EXPECT_EQ(ship.NoMidshipsTurret, std::string_view("CDPRVW").find(letter) == std::string_view::npos) << letter;
+    EXPECT_EQ(ship.TurretAtW, letter == 'W') << letter;
+  }
   ship.ClearTurrets();
   ship.Turrets.push_back(Turret(2, 'A'));
   ship.Turrets.push_back(Turret(2, 'B'));
@@ -82,11 +94,24 @@ TEST_F(DesignModel, TurretLookupAndLayoutFlags) {
 }
 
 TEST_F(DesignModel, TorpedoPositionNames) {
-  const std::pair<char, const char*> cases[] = {
-      {'A', "Forward (sub)"}, {'B', "Forward"}, {'L', "Port broadside (sub)"}, {'M', "Starboard broadside (sub)"},
-      {'J', "Port broadside swivel mount"}, {'K', "Starboard broadside swivel mount"},
-      {'U', "Midships swivel mount"}, {'Y', "Aft (sub)"}, {'C', "Illegal mount designation: C"}};
-  for (const auto& [letter, name] : cases) EXPECT_EQ(Mount(1, letter)->GetPositionName(), name);
+  // Every letter; the ones no mount uses get the illegal-designation text.
+  const std::pair<std::string_view, const char*> names[] = {
+      {"A", "Forward (sub)"},
+      {"B", "Forward"},
+      {"FL", "Port broadside (sub)"},
+      {"GM", "Starboard broadside (sub)"},
+      {"HJ", "Port broadside swivel mount"},
+      {"IK", "Starboard broadside swivel mount"},
+      {"PQRUV", "Midships swivel mount"},
+      {"Y", "Aft (sub)"},
+  };
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    std::string expected = std::string("Illegal mount designation: ") + letter;
+    for (const auto& [letters, name] : names)
+      if (letters.find(letter) != std::string_view::npos) expected = name;
+    EXPECT_EQ(Mount(1, letter)->GetPositionName(), expected) << letter;
+  }
+  EXPECT_EQ(Mount(1, 'a')->GetPositionName(), "Illegal mount designation: a");
 }
 
 TEST_F(DesignModel, ArmourIsNeverNegative) {
@@ -114,6 +139,18 @@ TEST_F(DesignModel, ArmourZoneWeights) {
       {20000, TArmorArea::D, 2, false, 1596},   {30000, TArmorArea::B, 12, false, 5240},
       {10000, TArmorArea::CT, 10, false, 189},  {18000, TArmorArea::DE, 1.5f, false, 284},
       {25000, TArmorArea::BE, 0, false, 0},
+      // Every zone's factor with and without a narrow belt, at 20000 t where the size leaves the
+      // weight as it is: Round(10 x f x 20000) x 1.05.
+      {20000, TArmorArea::B, 10, false, 2940},  {20000, TArmorArea::B, 10, true, 2310},
+      {20000, TArmorArea::BE, 10, false, 1680}, {20000, TArmorArea::BE, 10, true, 1260},
+      {20000, TArmorArea::D, 10, false, 7980},  {20000, TArmorArea::D, 10, true, 7980},
+      {20000, TArmorArea::DE, 10, false, 2100}, {20000, TArmorArea::DE, 10, true, 2100},
+      {20000, TArmorArea::CT, 10, false, 210},  {20000, TArmorArea::CT, 10, true, 210},
+      // Both sides of the size bounds: 2500 stays at 25000 t, x 0.99 = 2475 above; 13679 at
+      // 17999 t takes x 1.0001 = 13680 (x 1.05 = 14364, not 14363), 12920 at 17000 t x 1.1.
+      {25000, TArmorArea::DE, 10, false, 2625}, {25001, TArmorArea::DE, 10, false, 2599},
+      {18000, TArmorArea::D, 20, false, 14364}, {17999, TArmorArea::D, 20, false, 14364},
+      {17000, TArmorArea::D, 20, false, 14923},
   };
   for (const auto& c : cases) {
     ship.NarrowBelt = c.narrow;
@@ -132,6 +169,45 @@ TEST_F(DesignModel, HorsepowerByRowAndBand) {
   ship.CalcMachineryWeight();
   EXPECT_EQ(ship.Weights.MachineryWeight, 1350);
   EXPECT_TRUE(messages.Log.empty());
+}
+
+TEST_F(DesignModel, EveryDisplacementBandOnBothSidesOfItsEdges) {
+  // The 25-knot column holds 100 + row (thousand hp) from row 4 on, so a wrong row shows as well
+  // as a wrong band factor; row 3 keeps 5. Figures worked by hand from the rules: below 3000 t
+  // Round(5000 x D / 3000), else the row's power plus its share of the tons above the row.
+  for (int r = 4; r <= TSpeedHPTable::LastRow; ++r) SpeedHPTable.At(r, 25) = 100 + r;
+  const std::pair<int, int> cases[] = {
+      {800, 2666},     {802, 2540},     // 1333 x 2; 1337 x 1.9
+      {900, 2850},     {901, 2704},     // 1500 x 1.9; 1502 x 1.8
+      {1000, 3001},    {1001, 2836},    // 1667 x 1.8; 1668 x 1.7
+      {1100, 3116},    {1101, 2936},    // 1833 x 1.7; 1835 x 1.6
+      {1200, 3200},    {1201, 3003},    // 2000 x 1.6; 2002 x 1.5
+      {1300, 3250},    {1301, 3252},    // 2167 x 1.5 = 3250.5, to the even 3250; 2168 x 1.5
+      {1400, 3500},    {1401, 3269},    // 2333 x 1.5 = 3499.5, to the even 3500; 2335 x 1.4
+      {1600, 3734},    {1601, 3468},    // 2667 x 1.4; 2668 x 1.3
+      {1800, 3900},    {1801, 3602},    // 3000 x 1.3; 3002 x 1.2
+      {2000, 4000},    {2002, 3671},    // 3333 x 1.2; 3337 x 1.1
+      {2999, 5498},    {3000, 5500},    // 4998 x 1.1; row 3 itself, 5000 x 1.1
+      {4000, 114400},  {4001, 109227},  // 104000 x 1.1; 104000 + 26 = 104026 x 1.05
+      {6000, 111300},  {6001, 106018},  // 106000 x 1.05; 106000 + 18 x 1
+      {8000, 108000},  {8002, 97224},   // 108000 x 1; 108000 + 27 = 108027 x 0.9
+      {10000, 99000},  {10001, 88009},  // 110000 x 0.9; 110000 + 11 x 0.8
+      {15000, 92000},  {15001, 80506},  // 115000 x 0.8; 115000 + 8 x 0.7
+      {51999, 109198}, {52000, 109200},  // past the last row: 150000 + 150000 / 50 x 1999 (2000) / 1000, x 0.7
+  };
+  for (const auto& [d, hp] : cases) EXPECT_EQ(Horsepower(d, 25), hp) << d;
+  EXPECT_TRUE(messages.Log.empty());
+}
+
+TEST_F(DesignModel, SpeedColumnsSixteenToThirtyFiveKnots) {
+  SpeedHPTable.At(10, 16) = 40;
+  SpeedHPTable.At(10, 35) = 50;
+  EXPECT_EQ(Horsepower(10000, 16), 36000);
+  EXPECT_EQ(Horsepower(10000, 35), 45000);
+  EXPECT_TRUE(messages.Log.empty());
+  EXPECT_EQ(Horsepower(10000, 15), 0);
+  EXPECT_EQ(ship.Speed, -1);
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Illegal Speed value: 15"});
 }
 
 TEST_F(DesignModel, IllegalDisplacementAndSpeed) {
@@ -154,8 +230,11 @@ TEST_F(DesignModel, IllegalDisplacementStillComputesTheRest) {
 }
 
 TEST_F(DesignModel, HighSpeedWithLowFreeboardWarnsAndGoesOn) {
-  ship.SetDisplacementAndSpeed(10000, 22);
   ship.SetDesignOptions(1, 0, 0, 0, false);
+  ship.SetDisplacementAndSpeed(10000, 21);
+  ship.CalcMachineryWeight();
+  EXPECT_TRUE(messages.Log.empty());
+  ship.SetDisplacementAndSpeed(10000, 22);
   ship.CalcMachineryWeight();
   ASSERT_EQ(messages.Log.size(), 1u);
   EXPECT_EQ(messages.Log[0].text, "High speed ships need normal freeboard!");
@@ -169,10 +248,23 @@ TEST_F(DesignModel, TurretPositionFactorsRoundHalvesToEven) {
   OrdnanceTable.Entry(12).ArmorFactor = 100;
   const std::pair<char, int> cases[] = {{'A', 195}, {'B', 214}, {'X', 205}, {'D', 176}, {'S', 176}};
   for (const auto& [pos, weight] : cases) EXPECT_EQ(Turret(2, pos)->CalcWeight(12, false, 0, 0), weight) << pos;
-  EXPECT_EQ(Turret(2, 'E')->CalcWeight(12, true, 0, 0), 205);
+  // Every position with and without cross-deck fire: only D, E, R and S depend on it.
+  const struct { char pos; int without, with; } byFire[] = {
+      {'A', 195, 195}, {'B', 214, 214}, {'X', 205, 205}, {'D', 176, 205}, {'E', 176, 205},
+      {'R', 176, 205}, {'S', 176, 205}, {'C', 195, 195}, {'W', 195, 195}, {'Y', 195, 195},
+  };
+  for (const auto& c : byFire) {
+    EXPECT_EQ(Turret(2, c.pos)->CalcWeight(12, false, 0, 0), c.without) << c.pos;
+    EXPECT_EQ(Turret(2, c.pos)->CalcWeight(12, true, 0, 0), c.with) << c.pos;
+  }
   EXPECT_EQ(Turret(0, 'A')->CalcWeight(12, false, 0, 0), 0);
   // Armour share: s = 165 x 100 / 100; (4 / 2 + 10) x 165 = 1980.
   EXPECT_EQ(Turret(2, 'A')->CalcWeight(12, false, 10, 4), 195 + 1980);
+  // The mount armour factor by guns per mount: with no gun weight and 1 inch of turret armour
+  // the weight is the factor itself (four guns: 265, continuing the steps of one to three).
+  OrdnanceTable.Entry(10).ArmorFactor = 100;
+  const std::pair<int, int> mounts[] = {{0, 75}, {1, 100}, {2, 165}, {3, 220}, {4, 265}};
+  for (const auto& [guns, weight] : mounts) EXPECT_EQ(Turret(guns, 'A')->CalcWeight(10, false, 1, 0), weight) << guns;
   // Calibres past the table use the largest entry.
   OrdnanceTable.Entry(18).GunWeight = 1;
   EXPECT_EQ(Turret(1, 'A')->CalcWeight(25, false, 0, 0), 2);
@@ -278,9 +370,26 @@ TEST_F(DesignModel, ComplementAndAccommodation) {
   ship.GetCrew();
   EXPECT_EQ(ship.Crew, 5);
   EXPECT_EQ(ship.Weights.AccommodationWeight, 4);  // 3.5 rounds to the even 4
-  EXPECT_EQ(GetCrewPerGun(2), 7);
-  EXPECT_EQ(GetCrewPerGun(11), 45);
-  EXPECT_EQ(GetCrewPerGun(35), 50);
+  ship.Weights.MachineryWeight = 1350;
+  ship.SetDisplacementAndSpeed(10000, 20);
+  ship.GetCrew();
+  EXPECT_EQ(ship.Weights.AccommodationWeight, 154);  // 220 x 0.7
+}
+
+TEST_F(DesignModel, CrewPerGunAndTheSizeSteps) {
+  // 2 inches takes the 3-inch crew, everything from 12 inches up 50.
+  const std::pair<int, int> perGun[] = {{2, 7},   {3, 7},   {4, 11},  {5, 12},  {6, 14},  {7, 18}, {8, 24},
+                                        {9, 32},  {10, 38}, {11, 45}, {12, 50}, {20, 50}, {35, 50}};
+  for (const auto& [calibre, crew] : perGun) EXPECT_EQ(GetCrewPerGun(calibre), crew) << calibre;
+  // No guns, no machinery: ten men a thousand tons, and 8, 8, 10, 10 more above 1000, 1500,
+  // 2000 and 3000 tons.
+  const std::pair<int, int> bySize[] = {{999, 0},   {1000, 10}, {1001, 18}, {1500, 18}, {1501, 26},
+                                        {2000, 36}, {2001, 46}, {3000, 56}, {3001, 66}};
+  for (const auto& [d, crew] : bySize) {
+    ship.SetDisplacementAndSpeed(d, 20);
+    ship.GetCrew();
+    EXPECT_EQ(ship.Crew, crew) << d;
+  }
 }
 
 TEST_F(DesignModel, TotalOfADesignWithoutArmament) {
@@ -288,14 +397,16 @@ TEST_F(DesignModel, TotalOfADesignWithoutArmament) {
   ship.SetArmor(10, 2, 0, 0, 10, 0, 0, 0);
   ship.SetFireControl(3);
   ship.SetTPS(2);
+  ship.Specials[1] = {"Mines", 2, 0, 4};
   ship.Calculate();
   const TDesignWeights& w = ship.Weights;
   EXPECT_EQ(w.ArmamentWeight, 0);
-  EXPECT_EQ(w.ArmorWeight, 2646 + w.DeckWeight + 189);
+  EXPECT_EQ(w.SpecialsWeight, 200);
+  EXPECT_EQ(w.ArmorWeight, 2646 + 1436 + 189);  // deck: 760 x 1.8 = 1368, x 1.05
   EXPECT_EQ(w.ArmorCost, w.ArmorWeight * 15);
   EXPECT_EQ(w.TotalWeight, w.HullWeight + w.MachineryWeight + w.ArmorWeight + w.AccommodationWeight +
-                               w.FireControlWeight + w.TPSWeight);
-  EXPECT_EQ(w.TotalWeight, 2894 + 1350 + w.ArmorWeight + 220 + 60 + 330);
+                               w.FireControlWeight + w.TPSWeight + w.SpecialsWeight);
+  EXPECT_EQ(w.TotalWeight, 2894 + 1350 + w.ArmorWeight + 220 + 60 + 330 + 200);
   TDesignWeights copy;
   ship.GetWeights(copy);
   EXPECT_EQ(copy.TotalWeight, w.TotalWeight);
