@@ -7,6 +7,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz::LoadIntoWindow(data, size);
+  fuzz::LoadIntoWindow(data, size, true);
   return 0;
 }

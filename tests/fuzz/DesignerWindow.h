@@ -31,14 +31,13 @@ inline TfrmDesignMain& DesignerWindow() {
 }
 
 // The input as a design file in the program's Designs folder, loaded the way the Load button
-// loads it, and the map painted as the window then shows it.
-inline std::string LoadIntoWindow(const uint8_t* data, size_t size) {
+// loads it; with `paint`, the map is then painted as the window shows it.
+inline void LoadIntoWindow(const uint8_t* data, size_t size, bool paint) {
   TfrmDesignMain& window = DesignerWindow();
   Messages().Clear();
   const std::string path = WriteProgramFile("Designs/Fuzz.sdf", data, size);
   Reported([&] { window.LoadDesign(path); });
-  window.Globe41->RenderImage();
-  return path;
+  if (paint) window.Globe41->RenderImage();
 }
 
 }  // namespace fuzz
