@@ -31,13 +31,16 @@ inline TfrmDesignMain& DesignerWindow() {
 }
 
 // The input as a design file in the program's Designs folder, loaded the way the Load button
-// loads it; with `paint`, the map is then painted as the window shows it.
+// loads it; with `paint`, the map is then painted as the window shows it, and the warnings the
+// paint queued are shown (to the recorder).
 inline void LoadIntoWindow(const uint8_t* data, size_t size, bool paint) {
   TfrmDesignMain& window = DesignerWindow();
   Messages().Clear();
   const std::string path = WriteProgramFile("Designs/Fuzz.sdf", data, size);
   Reported([&] { window.LoadDesign(path); });
-  if (paint) window.Globe41->RenderImage();
+  if (!paint) return;
+  window.Globe41->RenderImage();
+  QCoreApplication::processEvents();
 }
 
 }  // namespace fuzz
