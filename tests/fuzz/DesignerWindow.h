@@ -40,7 +40,8 @@ inline void LoadIntoWindow(const uint8_t* data, size_t size, bool paint) {
   Reported([&] { window.LoadDesign(path); });
   if (!paint) return;
   window.Globe41->RenderImage();
-  QCoreApplication::processEvents();
+  // Only the queued calls (the warnings), not a second paint of the window.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 }  // namespace fuzz
