@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes every reader: scripts/fuzz.sh <seconds per target> [target name pattern]
 # Configures the clang build in build-fuzz (SD_FUZZ_BUILD_DIR), builds the targets and runs each
-# for the given time over a copy of its seeds. Fails on any crash, leak or timeout; the input
-# that caused it is kept in <build>/fuzz/runs/<target>/ and named in the output.
+# for the given time over a copy of its seeds. Fails on any crash, leak, timeout or failed check;
+# the input that caused it is kept in <build>/fuzz/runs/<target>/artifacts/ and named in the output.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?"usage: scripts/fuzz.sh <seconds per target> [target name pattern]"}
@@ -18,6 +18,11 @@ out=$dir/fuzz
 rm -rf "$out/runs"
 mkdir -p "$out/runs"
 export QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1
+# The targets' program folders, in memory where possible; removed at the end, with those of
+# targets that crashed.
+TMPDIR=$(mktemp -d -p "$([ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")" sdfuzz-run.XXXXXX)
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 run_one() {
   local name=$1 work=$out/runs/$1
   mkdir -p "$work/artifacts"

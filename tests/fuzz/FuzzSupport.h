@@ -18,12 +18,13 @@
 
 namespace fuzz {
 
-// A copy of the shipped program folder (SD_DATA_DIR) made once per run, in memory-backed storage
-// where there is one; removed when the run ends. Its path ends with "/".
+// A copy of the shipped program folder (SD_DATA_DIR) made once per run, below TMPDIR, else in
+// memory-backed storage where there is one; removed when the run ends. Its path ends with "/".
 inline const std::string& ProgramCopy() {
   static const std::string folder = [] {
+    const char* tmpdir = getenv("TMPDIR");
     std::filesystem::path base = std::filesystem::temp_directory_path();
-    if (access("/dev/shm", W_OK) == 0) base = "/dev/shm";
+    if ((!tmpdir || !*tmpdir) && access("/dev/shm", W_OK) == 0) base = "/dev/shm";
     std::string tmpl = (base / "sdfuzz.XXXXXX").string();
     if (!mkdtemp(tmpl.data())) abort();
     std::filesystem::copy(SD_DATA_DIR, tmpl, std::filesystem::copy_options::recursive);
