@@ -1,0 +1,23 @@
+// The status card's bitmap reader (Windows bitmaps from the program folder).
+#include <QGuiApplication>
+
+#include "FuzzSupport.h"
+#include "status/PictureFiles.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "fuzz";
+  static char* argv[] = {name, nullptr};
+  new QGuiApplication(argc, argv);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string path = fuzz::WriteProgramFile("Custom Files/Fuzz.bmp", data, size);
+  fuzz::Reported([&] {
+    const QImage image = LoadPictureFile(path);
+    if (image.isNull()) fuzz::Fail("an empty picture instead of a failure");
+  });
+  return 0;
+}
