@@ -112,7 +112,7 @@ TEST_F(StockDesignsTest, BattleModelReadsEachWithoutMessageAndSensibleMounts) {
 }
 
 // Loaded into the window, no design shows its total in red; every warship passes the design
-// limits and carries at least 85 per cent of its displacement.
+// limits and carries at least 90 per cent of its displacement.
 TEST_F(StockDesignsTest, WindowLoadsEachWithoutMessageBlackAndWithinLimits) {
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
@@ -125,7 +125,7 @@ TEST_F(StockDesignsTest, WindowLoadsEachWithoutMessageBlackAndWithinLimits) {
     EXPECT_EQ(total, window->Design->Weights.TotalWeight);
     EXPECT_LE(total, displacement);
     if (kMerchantHulls.count(ClassName(file))) continue;
-    EXPECT_GE(total, displacement * 0.85);
+    EXPECT_GE(total * 10, displacement * 9);
     EXPECT_EQ(DesignLimitsText(*window->Design), "Within design limits");
   }
 }

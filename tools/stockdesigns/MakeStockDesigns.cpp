@@ -175,8 +175,8 @@ class StockDesignWriter {
     ratio_ = 100.0 * total / s.displacement;
     // A total over the displacement shows red in the window.
     if (total > s.displacement) problems_.push_back("total " + std::to_string(total) + " t over the displacement");
-    if (!s.merchantHull && ratio_ < 85.0)
-      problems_.push_back("total " + std::to_string(total) + " t under 85 per cent of the displacement");
+    if (!s.merchantHull && ratio_ < 90.0)
+      problems_.push_back("total " + std::to_string(total) + " t under 90 per cent of the displacement");
     limits_ = DesignLimitsText(*w_.Design);
     if (!s.merchantHull && !DesignLimitViolations(*w_.Design).empty()) problems_.push_back(limits_);
   }

@@ -97,7 +97,7 @@ const std::vector<StockShip>& StockShips() {
     {"Regina Elena", "B", IT, "Regina Elena", "Vittorio Emanuele", 12550, 21, Medium, false, {10, 1.5, 4, 1, 10, 6, 8, 2},
      12, {{1, 'A'}, {1, 'Y'}}, 8, 8, 2, 3, 12, 18, 'A', {{1, 'F'}, {1, 'G'}},
      1, 0, 0, Coal, {-30, -5, 20, 0}, false, 1923, false},
-    {"Gangut", "BB", RU, "Gangut", "Imperatritsa Mariya", 23360, 23, Short, false, {9, 1.5, 5, 1, 10, 5, 8, 3},
+    {"Gangut", "BB", RU, "Gangut", "Imperatritsa Mariya", 23360, 23, Short, false, {9, 2.5, 5, 1, 10, 5, 8, 3},
      12, {{3, 'A'}, {3, 'L'}, {3, 'R'}, {3, 'Y'}}, 4, 16, 0, 3, 0, 18, 'A', {{1, 'F'}, {1, 'G'}, {1, 'L'}, {1, 'M'}},
      1, 1, 0, Coal, {-90, 5, 0, 0}, false, 1956, false},
     {"Acacia", "MS", GB, "Acacia", "Azalea", 1200, 16, Extreme, false, {0, 0, 0, 0, 0, 0, 0, 0},
