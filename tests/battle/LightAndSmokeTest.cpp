@@ -116,6 +116,8 @@ TEST_F(LightAndSmoke, HorizonLineIsDusk) {
   ASSERT_EQ(p.z, 64800000);
   EXPECT_EQ(GetLightAtPoint(limit, TSunVector{0, 0, -1}), LightDusk);
   EXPECT_EQ(GetLightAtPoint(limit, TSunVector{0, 0, -1.0000001L}), LightNight);
+  // Half a unit past the limit is night already.
+  EXPECT_EQ(GetLightAtPoint(limit, TSunVector{0, 0, -64800000.5L / 64800000.0L}), LightNight);
 }
 
 TEST_F(LightAndSmoke, VisibilityRangeByLightAndSpeed) {
@@ -280,11 +282,11 @@ TEST_F(LineOfFire, CountsShipsOnTheLineOnly) {
 
 TEST_F(LineOfFire, OnlyShipsWithin70DegreesOfTheTargetsBearing) {
   // Ships 250 yards off the shooter, all within 300 yards of the line of fire and with their foot
-  // on it, at 65, 70 and 80 degrees from the target's bearing.
+  // on it, at 65, 69, 70 and 80 degrees from the target's bearing.
   const struct {
     int bearing;
     int count;
-  } cases[] = {{155, 1}, {160, 0}, {170, 0}, {25, 1}, {20, 0}};
+  } cases[] = {{155, 1}, {159, 1}, {160, 0}, {170, 0}, {25, 1}, {21, 1}, {20, 0}};
   for (const auto& c : cases) {
     TBattleMap other;
     TFightingShip& from = other.AddShip(tBB, "Alpha");

@@ -506,6 +506,8 @@ TEST(CurrentSpeed, ByDamageAndFuel) {
       {.name = "7% flooded", .speed = 30, .flotation = 1000, .flotationLeft = 930, .result = 29},
       {.name = "6.6% flooded", .speed = 30, .flotation = 1000, .flotationLeft = 934, .result = 29},
       {.name = "1% flooded", .speed = 30, .flotation = 1000, .flotationLeft = 990, .result = 30},
+      // 20 % lost: h = 10, v = 92, 92 % of 30 knots = 27.6.
+      {.name = "20% flooded", .speed = 30, .flotation = 1000, .flotationLeft = 800, .result = 28},
       {.name = "fire 5, 31% lost", .fire = 5, .structure = 100, .structureLeft = 69, .result = 19},
       {.name = "fire 6, 30% lost", .fire = 6, .structure = 100, .structureLeft = 70, .result = 20},
       {.name = "fire 4, 31% lost", .fire = 4, .structure = 100, .structureLeft = 69, .result = 19},

@@ -350,7 +350,7 @@ class ShipStatusTargetsTest : public ShipStatusCardTest {
     ship->TerTargetPort = &cruiser;
   }
   void TearDown() override {
-    ship->MainTarget = ship->SecTargetPort = ship->SecTargetStbd = ship->TerTargetPort = nullptr;
+    ship->MainTarget = ship->SecTargetPort = ship->SecTargetStbd = ship->TerTargetPort = ship->TerTargetStbd = nullptr;
     dlgAccuracy = nullptr;
     MapControl = nullptr;
     ShipStatusCardTest::TearDown();
@@ -399,6 +399,17 @@ TEST_F(ShipStatusTargetsTest, EachBatterysTargetWithItsHitChanceRateOfFireAndRou
   EXPECT_EQ(Text(d.stSecTargetLeft), "");
   EXPECT_EQ(Text(d.stSecTargetRight), "");
   EXPECT_EQ(Text(d.stHitChance), " 5.33");
+
+  // Tertiary targets of their own, the other way round from the secondary ones: the destroyer
+  // to port, 3,000 yards: 4 / (3,000 / 4,800) = 6.4, size -2, nation +1, tertiary -3, sea -2,
+  // night -1: x 0.9^7 = 3.06; the cruiser to starboard as above, 2.55.
+  ship->TerTargetPort = &destroyer;
+  ship->TerTargetStbd = &cruiser;
+  Card();
+  EXPECT_EQ(Text(d.stTerTargetPort), " DD Acheron-class");
+  EXPECT_EQ(Text(d.stTSHitChancePort), " 3.06");
+  EXPECT_EQ(Text(d.stTerTargetStbd), " CL Town-class");
+  EXPECT_EQ(Text(d.stTSHitChanceStbd), " 2.55");
 }
 
 TEST_F(ShipStatusTargetsTest, DetailsAndTheSmallGunChancesShowTheirBatterysAccuracyReport) {
