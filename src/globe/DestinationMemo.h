@@ -33,8 +33,7 @@ class TDestinationMemo {
     TMapPoint to;
   };
   static std::size_t Index(const TMapPoint& from, int32_t mapAngle, int32_t distance) {
-    uint32_t h = static_cast<uint32_t>(from.Longitude) * 0x9E3779B1u;
-    h ^= static_cast<uint32_t>(from.Latitude) * 0x85EBCA77u;
+    uint32_t h = MapPointHash(from);
     h ^= static_cast<uint32_t>(mapAngle) * 0xC2B2AE3Du;
     h ^= static_cast<uint32_t>(distance) * 0x27D4EB2Fu;
     h ^= h >> 15;

@@ -26,6 +26,12 @@ inline void ClearPoint(TMapPoint& point) {
   point.Latitude = 0;
 }
 
+// A hash of a point's longitude and latitude (the height is not looked at), for the memos that
+// keep results by point; mix in further keys, then fold the high bits down before masking.
+inline uint32_t MapPointHash(const TMapPoint& point) {
+  return static_cast<uint32_t>(point.Longitude) * 0x9E3779B1u ^ static_cast<uint32_t>(point.Latitude) * 0x85EBCA77u;
+}
+
 // The low 32 bits of a wider result, as the map's 32-bit fields keep it.
 inline int32_t Low32Bits(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value)); }
 

@@ -96,7 +96,7 @@ bool TGlobeProjection::WindowPointToMap(const TWindowPoint& window, TMapPoint& p
 }
 
 bool TGlobeProjection::MapToWindow(const TMapPoint& point, TWindowPoint& window) const {
-  uint32_t h = static_cast<uint32_t>(point.Longitude) * 0x9E3779B1u ^ static_cast<uint32_t>(point.Latitude) * 0x85EBCA77u;
+  const uint32_t h = MapPointHash(point);
   if (projected_.empty()) projected_.resize(ProjectedSlots);
   Projected& kept = projected_[(h ^ (h >> 15)) & (ProjectedSlots - 1)];
   if (kept.view == view_ && kept.longitude == point.Longitude && kept.latitude == point.Latitude) {

@@ -16,7 +16,7 @@ class TStringList {
 
   // Replaces the lines with those of the file: a line ends at CR LF, a lone CR or a lone LF; a
   // last line without a break counts; the text ends at a NUL byte. Throws EFOpenError (also for a
-// file over MaxTextFileBytes), leaving the lines as they were.
+  // file over MaxTextFileBytes), leaving the lines as they were.
   void LoadFromFile(std::string_view path);
   // Same line rules over a text already in memory.
   void SetText(std::string_view text);
