@@ -11,6 +11,8 @@
 class TDesignFileReader {
  public:
   explicit TDesignFileReader(std::string_view path) : ini_(path) {}
+  // The file's text as the caller read it.
+  TDesignFileReader(std::string_view path, std::string_view text) : ini_(path, text) {}
 
   std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
   // A whole decimal number that fits 32 bits (an optional sign, then digits only); a missing key,

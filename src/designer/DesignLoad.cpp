@@ -42,7 +42,9 @@ void TfrmDesignMain::ChooseAndLoadDesign(const char* folder) {
 }
 
 void TfrmDesignMain::LoadDesign(const std::string& path) {
-  const TDesignFileReader file(path);
+  // A file that is there but cannot be read (no regular file, too large, a read that fails) is
+  // refused with the read failure before anything changes; a missing file reads as all defaults.
+  const TDesignFileReader file(path, PathExists(path) ? ReadFileBytes(path) : std::string());
   Design->ClearTurrets();
   Design->ClearTorpedomount();
   ShowTurretList();

@@ -50,13 +50,13 @@ void SetRowData(QTreeWidgetItem* item, const void* data) {
 }
 
 // Finds the selected row's object in the design's list, removes and frees it, and deletes the row;
-// no row is selected afterwards.
+// no row is selected afterwards. True when a mount was removed.
 template <class T>
-void DeleteSelectedRow(QTreeWidget* view, std::vector<std::unique_ptr<T>>& list, const char* noSelection) {
+bool DeleteSelectedRow(QTreeWidget* view, std::vector<std::unique_ptr<T>>& list, const char* noSelection) {
   const QList<QTreeWidgetItem*> selected = view->selectedItems();
   if (selected.isEmpty()) {
     ShowMessage(noSelection);
-    return;
+    return false;
   }
   QTreeWidgetItem* row = selected.first();
   const T* object = RowData<T>(row);
@@ -67,9 +67,10 @@ void DeleteSelectedRow(QTreeWidget* view, std::vector<std::unique_ptr<T>>& list,
       // The view would make the next row current and selected, and a second click would delete
       // a mount the player never chose.
       view->selectionModel()->clear();
-      return;
+      return true;
     }
   }
+  return false;
 }
 }  // namespace
 
@@ -98,7 +99,8 @@ TfrmDesignMain::~TfrmDesignMain() {
 
 void TfrmDesignMain::ConnectEvents() {
   auto full = [this] { RunHandler([this] { seDisplacementChange(); }); };
-  for (TSpinEdit* e : {seDisplacement, seSpeed, seSecCal, seTerCal, seTertiaries})
+  // The torpedo calibre weighs the mounts, so it recalculates like the inputs beside it.
+  for (TSpinEdit* e : {seDisplacement, seSpeed, seSecCal, seTerCal, seTertiaries, seTorpCal})
     connect(e, &TSpinEdit::Change, this, full);
   for (TComboBox* c : {cbB, cbBE, cbD, cbDE, cbCT, cbT, cbTT, cbSEC, cbFreeboard, cbRange, cbBeltCoverage,
                        cbAccomodation, cbSecTF, cbTerTF, cbFireControl, cbTPS, cbFuelType})
@@ -274,12 +276,9 @@ void TfrmDesignMain::ShowWeights() {
   SetFontColor(StaticText4, total);
 }
 
-void TfrmDesignMain::seMainCalChange() {
-  if (!Design) return;
-  Design->Calibre[1] = seMainCal->Value();
-  Design->Calculate();
-  ShowTurretList();
-}
+// The main calibre weighs the turrets and the mines weigh by their number: the whole display
+// follows, as for every other input that changes a weight.
+void TfrmDesignMain::seMainCalChange() { UpdateWeights(); }
 
 void TfrmDesignMain::ShowTurretList() {
   lvTurrets->clear();
@@ -327,10 +326,13 @@ void TfrmDesignMain::bnAddTorpMountClick() {
   UpdateWeights();
 }
 
-void TfrmDesignMain::bnDeleteTurretClick() { DeleteSelectedRow(lvTurrets, Design->Turrets, "No turret selected!"); }
+// The display follows the design without the deleted mount.
+void TfrmDesignMain::bnDeleteTurretClick() {
+  if (DeleteSelectedRow(lvTurrets, Design->Turrets, "No turret selected!")) UpdateWeights();
+}
 
 void TfrmDesignMain::bnDeleteTorpMountClick() {
-  DeleteSelectedRow(lvTorpedoes, Design->TorpedoMounts, "No mount selected!");
+  if (DeleteSelectedRow(lvTorpedoes, Design->TorpedoMounts, "No mount selected!")) UpdateWeights();
 }
 
 void TfrmDesignMain::bnClearTurretsClick() {

@@ -98,6 +98,12 @@ bool FileExists(std::string_view path) {
   return p && ::stat(p->c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool PathExists(std::string_view path) {
+  auto p = ResolvePath(path);
+  struct stat st;
+  return p && ::stat(p->c_str(), &st) == 0;
+}
+
 bool DirectoryExists(std::string_view path) {
   auto p = ResolvePath(path);
   struct stat st;

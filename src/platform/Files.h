@@ -23,6 +23,9 @@ std::optional<std::string> ResolvePathForWrite(std::string_view path);
 
 // True for an existing regular file (a folder is no file).
 bool FileExists(std::string_view path);
+// True when anything is there: a file of any kind or a folder (a link that leads nowhere is
+// nothing).
+bool PathExists(std::string_view path);
 bool DirectoryExists(std::string_view path);
 // The text after the last "/".
 std::string ExtractFileName(std::string_view path);

@@ -36,6 +36,8 @@ TIniFile::TIniFile(std::string_view path) : fileName_(path) {
   Parse(text);
 }
 
+TIniFile::TIniFile(std::string_view path, std::string_view text) : fileName_(path) { Parse(text); }
+
 void TIniFile::Parse(std::string_view text) {
   TStringList lines;
   lines.SetText(text);

@@ -11,6 +11,8 @@
 class TIniFile {
  public:
   explicit TIniFile(std::string_view path);
+  // The file's text as the caller read it; `path` names the file.
+  TIniFile(std::string_view path, std::string_view text);
 
   const std::string& FileName() const { return fileName_; }
 

@@ -6,16 +6,26 @@ TMessageRecorder& DefaultService() {
   return recorder;
 }
 IMessageService* current = nullptr;
+int holds = 0;
 }  // namespace
+
+TMessageHold::TMessageHold() { ++holds; }
+TMessageHold::~TMessageHold() { --holds; }
+bool TMessageHold::Active() { return holds > 0; }
 
 IMessageService& MessageService() { return current ? *current : DefaultService(); }
 void SetMessageService(IMessageService* service) { current = service; }
 
-void ShowMessage(const std::string& text) { MessageService().ShowMessage(text); }
+void ShowMessage(const std::string& text) {
+  if (!TMessageHold::Active()) MessageService().ShowMessage(text);
+}
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons) {
+  if (TMessageHold::Active() && buttons == mbOK) return TModalResult::mrOk;
   return MessageService().MessageDlg(text, type, buttons);
 }
-void ShowErrorBox(const std::string& text) { MessageService().ShowErrorBox(text); }
+void ShowErrorBox(const std::string& text) {
+  if (!TMessageHold::Active()) MessageService().ShowErrorBox(text);
+}
 
 void TMessageRecorder::ShowMessage(const std::string& text) { Log.push_back({Kind::Plain, text}); }
 

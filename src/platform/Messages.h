@@ -29,6 +29,18 @@ void ShowMessage(const std::string& text);
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons);
 void ShowErrorBox(const std::string& text);
 
+// While a hold is in place (holds nest), boxes that only inform are not shown: plain messages,
+// error boxes and boxes whose one button is OK (answered OK). Whoever holds them checks again
+// once the hold is over and shows what that check raises. A question is always asked.
+class TMessageHold {
+ public:
+  TMessageHold();
+  ~TMessageHold();
+  TMessageHold(const TMessageHold&) = delete;
+  TMessageHold& operator=(const TMessageHold&) = delete;
+  static bool Active();
+};
+
 // Records every box and answers from a script (OK once the script is used up).
 class TMessageRecorder : public IMessageService {
  public:

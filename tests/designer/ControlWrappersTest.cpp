@@ -93,11 +93,12 @@ TEST(SpinEditTest, LeavingTheBoxWritesTheValueItGaveWithOneMoreChange) {
   f.other->setFocus(Qt::TabFocusReason);
   EXPECT_EQ(f.spin->Text(), "35");
   EXPECT_EQ(f.values, std::vector<int32_t>{35});
-  // A text that already reads as its value is left alone.
+  // A text that already reads as its value is left alone; the typed entry is checked once.
   f.Type(QStringLiteral("12"));
   f.values.clear();
   f.other->setFocus(Qt::TabFocusReason);
-  EXPECT_TRUE(f.values.empty());
+  EXPECT_EQ(f.spin->Text(), "12");
+  EXPECT_EQ(f.values, std::vector<int32_t>{12});
   // A message box taking the focus is no exit: the text stays as typed.
   f.Type(QStringLiteral("4"));
   f.values.clear();
@@ -111,16 +112,16 @@ TEST(SpinEditTest, LeavingTheBoxWritesTheValueItGaveWithOneMoreChange) {
 }
 
 TEST(SpinEditTest, LeavingTheBoxRewritesOnlyANumberOutsideTheRange) {
-  // A text that is no number, or a number within the range however written, stays as typed and
-  // raises no change: an emptied speed box must not recalculate (and warn) once more on leaving.
-  const char* kept[] = {"", "-", "+", "+30", "007"};
-  for (const char* text : kept) {
+  // A text that is no number, or a number within the range however written, stays as typed; the
+  // one change on leaving checks the entry as it reads.
+  const std::pair<const char*, int32_t> kept[] = {{"", 0}, {"-", 0}, {"+", 0}, {"+30", 30}, {"007", 7}};
+  for (const auto& [text, value] : kept) {
     SpinFixture f(0, 35);
     f.Type(QString::fromLatin1(text));
     f.values.clear();
     f.other->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(f.spin->Text(), text);
-    EXPECT_TRUE(f.values.empty()) << text;
+    EXPECT_EQ(f.values, std::vector<int32_t>{value}) << text;
   }
   SpinFixture f(10, 35);
   f.Type(QStringLiteral("-4"));

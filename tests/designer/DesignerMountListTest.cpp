@@ -135,7 +135,7 @@ TEST_F(DesignerWindowTest, TheDialogKeepsItsChoicesBetweenCalls) {
   EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
 }
 
-TEST_F(DesignerWindowTest, DeletingRemovesExactlyTheSelectedRowWithoutRecalculating) {
+TEST_F(DesignerWindowTest, DeletingRemovesExactlyTheSelectedRowAndRecalculates) {
   TfrmDesignMain& w = Open();
   for (char p : {'A', 'B', 'X', 'Y'}) AddTurret(p, 2);
   const std::string total = Text(w.stSumAll);
@@ -151,7 +151,9 @@ TEST_F(DesignerWindowTest, DeletingRemovesExactlyTheSelectedRowWithoutRecalculat
   EXPECT_EQ(w.Design->Turrets[0]->Pos, 'A');
   EXPECT_EQ(w.Design->Turrets[1]->Pos, 'X');
   EXPECT_EQ(w.Design->Turrets[2]->Pos, 'Y');
-  EXPECT_EQ(Text(w.stSumAll), total);
+  // The display follows at once; the figures themselves are checked with the stock designs.
+  EXPECT_LT(std::stoll(Text(w.stSumAll)), std::stoll(total));
+  EXPECT_EQ(Text(w.stSumAll), std::to_string(w.Design->Weights.TotalWeight));
   // After a delete no row is selected: a second click deletes nothing.
   EXPECT_TRUE(w.lvTurrets->selectedItems().isEmpty());
   messages.Clear();

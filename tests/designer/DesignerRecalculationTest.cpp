@@ -235,13 +235,14 @@ TEST_F(DesignerWindowTest, AnOverweightDesignShowsItsTotalAndFreeWeightInRed) {
   EXPECT_EQ(FontColor(w.StaticText4), QColor(0, 0, 0));
 }
 
-TEST_F(DesignerWindowTest, MainCalibreAndMinesRecalculateWithoutRewritingTheWeights) {
+TEST_F(DesignerWindowTest, MainCalibreAndMinesRunTheFullRecalculation) {
   TfrmDesignMain& w = Open();
-  // Before any full recalculation the design is empty: 0 knots, and after the first refusal -1.
+  // The first change of the mines already takes every input: 10000 t at 18 knots, no warning.
   TypeInto(w.seMines, "5");
-  EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Illegal Speed value: 0", "Illegal Speed value: -1"}));
-  EXPECT_EQ(w.Design->MineCapacity, 0);
-  EXPECT_EQ(Text(w.stSumAll), "0");
+  EXPECT_TRUE(messages.Log.empty()) << messages.Texts().front();
+  EXPECT_EQ(w.Design->MineCapacity, 5);
+  EXPECT_EQ(w.Design->Displacement, 10000);
+  EXPECT_NE(Text(w.stSumAll), "0");
 
   PickItem(w.cbRange, 1);
   AddTurret('A', 3);
@@ -250,13 +251,13 @@ TEST_F(DesignerWindowTest, MainCalibreAndMinesRecalculateWithoutRewritingTheWeig
   messages.Clear();
   TypeInto(w.seMainCal, "14");
   EXPECT_EQ(w.Design->Calibre[1], 14);
-  EXPECT_GT(w.lvTurrets->topLevelItem(0)->text(2).toInt(), weightAt12);
-  EXPECT_EQ(Text(w.stSumAll), total);
+  const int weightAt14 = w.lvTurrets->topLevelItem(0)->text(2).toInt();
+  EXPECT_GT(weightAt14, weightAt12);
+  // The total moves by the turret's weight and by the crew its heavier guns need.
+  EXPECT_EQ(Text(w.stSumAll), std::to_string(w.Design->Weights.TotalWeight));
+  EXPECT_GE(std::stoll(Text(w.stSumAll)) - std::stoll(total), weightAt14 - weightAt12);
   TypeInto(w.seMines, "100");
-  EXPECT_EQ(w.Design->MineCapacity, 5);  // stored by the next full recalculation
-  PickItem(w.cbRange, 2);
   EXPECT_EQ(w.Design->MineCapacity, 100);
-  EXPECT_NE(Text(w.stSumAll), total);
 }
 
 TEST_F(DesignerWindowTest, InputsOutsideTheCalculationRunItOrNotAsBound) {
@@ -272,17 +273,20 @@ TEST_F(DesignerWindowTest, InputsOutsideTheCalculationRunItOrNotAsBound) {
   PickItem(w.cbFuelType, 1);
   EXPECT_FALSE(w.stDesignLimits->text().isEmpty());
   EXPECT_EQ(Text(w.stSumAll), total);
-  // Torpedo calibre, gun qualities, names, type, nation, torpedo type and date run nothing.
+  // The torpedo calibre weighs the mounts: it recalculates.
+  w.stDesignLimits->clear();
+  TypeInto(w.seTorpCal, "24");
+  EXPECT_FALSE(w.stDesignLimits->text().isEmpty());
+  EXPECT_EQ(w.Design->TorpedoCalibre, 24);
+  // Gun qualities, names, type, nation, torpedo type and date run nothing.
   w.stDesignLimits->clear();
   messages.Clear();
-  TypeInto(w.seTorpCal, "24");
   TypeInto(w.seMQ, "3");
   PickItem(w.cbType, 2);
   PickItem(w.cbNation, 1);
   PickItem(w.cbTorpType, 1);
   QTest::keyClicks(w.edName, "Iron Duke");
   EXPECT_TRUE(w.stDesignLimits->text().isEmpty());
-  EXPECT_EQ(w.Design->TorpedoCalibre, 18);
   EXPECT_TRUE(messages.Log.empty());
   // Setting lists by program raises no change either.
   w.cbB->SetItemIndex(10);
@@ -291,7 +295,6 @@ TEST_F(DesignerWindowTest, InputsOutsideTheCalculationRunItOrNotAsBound) {
   // The hidden "Update weights" button runs the full recalculation.
   w.Button1->click();
   EXPECT_EQ(w.Design->B, 5);
-  EXPECT_EQ(w.Design->TorpedoCalibre, 24);
 }
 
 TEST(DesignLimitsTest, EachRuleOnItsOwn) {

@@ -11,6 +11,7 @@
 
 #include "platform/Conversions.h"
 #include "platform/FormatSettings.h"
+#include "platform/Messages.h"
 #include "platform/qt/QtText.h"
 
 // The edit part: only digits, signs, the decimal separator and control keys can be typed (paste
@@ -20,6 +21,8 @@ class TSpinEditor : public QLineEdit {
   TSpinEditor(TSpinEdit* owner, QWidget* parent) : QLineEdit(parent), owner_(owner) {}
   // The spin edit is going away; the focus leaving the editor while it is destroyed is no exit.
   void Detach() { owner_ = nullptr; }
+  // The key as a plain edit box handles it.
+  void EditKey(QKeyEvent* event) { QLineEdit::keyPressEvent(event); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -32,6 +35,11 @@ class TSpinEditor : public QLineEdit {
       owner_->DownClick();
       return;
     }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      QLineEdit::keyPressEvent(event);
+      owner_->FinishEntry();
+      return;
+    }
     const QString text = event->text();
     if (!text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
       for (const QChar c : text) {
@@ -41,7 +49,7 @@ class TSpinEditor : public QLineEdit {
         if (!allowed) return;
       }
     }
-    QLineEdit::keyPressEvent(event);
+    owner_->TypeKey(event);
   }
 
   void focusOutEvent(QFocusEvent* event) override {
@@ -108,12 +116,36 @@ std::string TSpinEdit::Text() const { return FromQString(editor_->text()); }
 
 void TSpinEdit::SetText(const std::string& text) {
   const QString t = ToQString(text);
-  if (editor_->text() != t) editor_->setText(t);
+  if (editor_->text() == t) return;
+  // The text set replaces what was typed; its own change checks it.
+  entryPending_ = false;
+  editor_->setText(t);
 }
 
-void TSpinEdit::UpClick() { SetValue(CheckValue(int64_t{Value()} + increment_)); }
+void TSpinEdit::TypeKey(QKeyEvent* event) {
+  const QString before = editor_->text();
+  {
+    TMessageHold hold;
+    static_cast<TSpinEditor*>(editor_)->EditKey(event);
+  }
+  if (editor_->text() != before) entryPending_ = true;
+}
 
-void TSpinEdit::DownClick() { SetValue(CheckValue(int64_t{Value()} - increment_)); }
+void TSpinEdit::FinishEntry() {
+  if (!entryPending_) return;
+  entryPending_ = false;
+  emit Change();
+}
+
+void TSpinEdit::UpClick() { Step(increment_); }
+
+void TSpinEdit::DownClick() { Step(-int64_t{increment_}); }
+
+void TSpinEdit::Step(int64_t by) {
+  SetValue(CheckValue(int64_t{Value()} + by));
+  // A step that leaves the typed text as it was (at an end of the range) checks it as it stands.
+  FinishEntry();
+}
 
 // The window learns first that a box blocks it; the filter stays (a repeating arrow signals a
 // release and a press around every step).
@@ -131,7 +163,8 @@ bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
 
 void TSpinEdit::EditorExit() {
   // Only a number outside the range is rewritten; a text that is no number, or an in-range
-  // number however written, stays as typed and raises no change.
+  // number however written, stays as typed. Either way a typed entry is checked once.
   const auto v = TryStrToInt(Text());
   if (v && CheckValue(*v) != *v) SetValue(*v);
+  FinishEntry();
 }

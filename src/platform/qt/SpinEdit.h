@@ -2,6 +2,12 @@
 // A whole-number spin edit with the semantics the designer's handlers rely on, which QSpinBox
 // does not give: Change fires at every change of the text (each keystroke included, and when the
 // program sets a different value), and Value reads the text as it stands.
+//
+// While the player types, the boxes that only inform are held (TMessageHold) during the Change
+// of each keystroke, so no box takes the focus half way through a number. The entry is finished
+// by Enter, by the focus moving to another control of the window, or by an arrow step: then
+// Change fires once more, with nothing held, and checks the number as it was entered (an arrow
+// step and a clamp on leaving check the number they set instead).
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -37,9 +43,11 @@ class TSpinEdit : public QWidget {
 
   // The value the range allows for v.
   int32_t CheckValue(int64_t v) const;
-  // Arrow clicks: Value plus or minus Increment, within the range.
+  // Arrow clicks: Value plus or minus Increment, within the range. Each finishes a typed entry.
   void UpClick();
   void DownClick();
+  // True from a keystroke that changed the text until the entry is finished.
+  bool EntryPending() const { return entryPending_; }
 
  signals:
   void Change();
@@ -49,8 +57,14 @@ class TSpinEdit : public QWidget {
 
  private:
   friend class TSpinEditor;
-  // Focus moved to another control of the window: a number outside the range is clamped.
+  // Focus moved to another control of the window: a number outside the range is clamped, and
+  // the entry is finished.
   void EditorExit();
+  // A typed entry is checked: Change fires once more, with no box held.
+  void FinishEntry();
+  // The key as the edit box handles it, with the boxes of the change it makes held.
+  void TypeKey(QKeyEvent* event);
+  void Step(int64_t by);
   // A held arrow repeats its step. A message box the step opens takes the mouse, so the release
   // never reaches the arrow: any box that blocks the window lets the arrow go at once, so one
   // step gives at most one box and none runs while a box is open.
@@ -63,4 +77,5 @@ class TSpinEdit : public QWidget {
   int32_t min_ = 0;
   int32_t max_ = 100;
   int32_t increment_ = 1;
+  bool entryPending_ = false;
 };
