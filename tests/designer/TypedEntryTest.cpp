@@ -1,0 +1,173 @@
+// Typing a number into a spin edit: every keystroke recalculates, but no box opens half way
+// through the number; the entry as typed is checked once when it is finished (Enter, the focus
+// leaving the box, an arrow step).
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "DesignerFixture.h"
+
+namespace {
+
+// A spin edit whose change reports its value in a plain message, as a recalculation's warning.
+struct WarningSpin {
+  WarningSpin() {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(spin = new TSpinEdit);
+    layout->addWidget(other = new QLineEdit);
+    spin->SetRange(0, 35);
+    spin->SetValue(18);
+    QObject::connect(spin, &TSpinEdit::Change, [this] {
+      ++changes;
+      ShowMessage("value " + std::to_string(spin->Value()));
+    });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    spin->Editor()->setFocus();
+    spin->Editor()->selectAll();
+  }
+  ScopedMessageRecorder messages;
+  QWidget window;
+  TSpinEdit* spin;
+  QLineEdit* other;
+  int changes = 0;
+};
+
+// Keys as a player types them: each to whatever control has the focus.
+void PlayerTypes(const char* keys) {
+  for (const char* k = keys; *k; ++k) QTest::keyClick(static_cast<QWidget*>(nullptr), *k);
+}
+void PlayerPresses(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
+
+}  // namespace
+
+TEST(TypedEntryTest, EachWayOfFinishingChecksTheEntryOnce) {
+  struct Case {
+    const char* how;
+    std::function<void(WarningSpin&)> finish;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"Enter", [](WarningSpin&) { PlayerPresses(Qt::Key_Return); }, {"value 3"}},
+      {"Tab", [](WarningSpin&) { PlayerPresses(Qt::Key_Tab); }, {"value 3"}},
+      {"another control", [](WarningSpin& f) { f.other->setFocus(Qt::MouseFocusReason); }, {"value 3"}},
+      {"arrow key", [](WarningSpin&) { PlayerPresses(Qt::Key_Up); }, {"value 4"}},
+      {"arrow button", [](WarningSpin& f) { f.spin->DownButton()->click(); }, {"value 2"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    WarningSpin f;
+    PlayerTypes("3");
+    EXPECT_EQ(f.changes, 1) << "the keystroke is a change";
+    EXPECT_TRUE(f.messages.Log.empty()) << "no box while typing";
+    EXPECT_TRUE(f.spin->EntryPending());
+    c.finish(f);
+    EXPECT_EQ(f.messages.Texts(), c.shown);
+    EXPECT_FALSE(f.spin->EntryPending());
+    // Finished once: a second Enter or leaving again checks nothing more.
+    f.messages.Clear();
+    PlayerPresses(Qt::Key_Return);
+    f.other->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(f.messages.Log.empty()) << f.messages.Texts().front();
+  }
+}
+
+TEST(TypedEntryTest, AnEntryTheArrowsOrTheRangeRewriteIsCheckedByItsRewrite) {
+  {
+    // Up at the top of the range leaves the typed text: it is checked as it stands.
+    WarningSpin f;
+    PlayerTypes("35");
+    f.spin->UpClick();
+    EXPECT_EQ(f.messages.Texts(), std::vector<std::string>{"value 35"});
+  }
+  {
+    // Leaving a number beyond the range writes the range's end; that one change checks it.
+    WarningSpin f;
+    PlayerTypes("99");
+    PlayerPresses(Qt::Key_Tab);
+    EXPECT_EQ(f.spin->Text(), "35");
+    EXPECT_EQ(f.messages.Texts(), std::vector<std::string>{"value 35"});
+  }
+  {
+    // A value the program sets replaces the typed entry, and its change is no typing.
+    WarningSpin f;
+    PlayerTypes("3");
+    f.spin->SetValue(20);
+    EXPECT_EQ(f.messages.Texts(), std::vector<std::string>{"value 20"});
+    EXPECT_FALSE(f.spin->EntryPending());
+  }
+  {
+    // Keys that change nothing begin no entry; a question is asked even while typing.
+    WarningSpin f;
+    PlayerPresses(Qt::Key_Right);
+    PlayerPresses(Qt::Key_Return);
+    EXPECT_TRUE(f.messages.Log.empty());
+    const TMessageHold hold;
+    f.messages.Answers = {TModalResult::mrCancel};
+    EXPECT_EQ(MessageDlg("Clear all turrets?", TMsgDlgType::mtConfirmation, mbOK | mbCancel), TModalResult::mrCancel);
+    EXPECT_EQ(MessageDlg("Note", TMsgDlgType::mtWarning, mbOK), TModalResult::mrOk);
+    ShowErrorBox("Failure");
+    EXPECT_EQ(f.messages.Texts(), std::vector<std::string>{"Clear all turrets?"});
+  }
+}
+
+class TypedSpeedTest : public DesignerWindowTest {
+ protected:
+  // The player clicks into Speed and types over its text.
+  TfrmDesignMain& OpenAtSpeed() {
+    TfrmDesignMain& w = Open();
+    QApplication::setActiveWindow(&w);
+    w.seSpeed->Editor()->setFocus(Qt::MouseFocusReason);
+    w.seSpeed->Editor()->selectAll();
+    messages.Clear();
+    return w;
+  }
+  // The horsepower of the window's start design at a speed, calculated apart from the window.
+  static int32_t HorsepowerAt(int32_t knots) {
+    THullplan ref;
+    ref.ClearSpecials();
+    ref.SetArmor(0, 0, 0, 0, 0, 0, 0, 0);
+    ref.SetDisplacementAndSpeed(10000, knots);
+    ref.SetDesignOptions(0, 1, 0, 0, false);
+    ref.SetSecondaryArmament(0, 0, 0, 0);
+    ref.TorpedoCalibre = 18;
+    ref.SetFireControl(-1);
+    ref.Calibre = {0, 12, 4, 3};
+    ref.Calculate();
+    return ref.Horsepower;
+  }
+};
+
+TEST_F(TypedSpeedTest, TwoDigitSpeedsAreTypedWithoutABox) {
+  for (const char* speed : {"32", "17"}) {
+    SCOPED_TRACE(speed);
+    TfrmDesignMain& w = OpenAtSpeed();
+    PlayerTypes(speed);
+    // Both keys reached the box and each recalculated: the display is already that of the speed.
+    EXPECT_EQ(w.seSpeed->Text(), speed);
+    EXPECT_EQ(w.Design->Speed, std::stoi(speed));
+    const int32_t hp = HorsepowerAt(std::stoi(speed));
+    messages.Clear();
+    ASSERT_GT(hp, 0);
+    EXPECT_EQ(Text(w.stHp), std::to_string(hp));
+    EXPECT_TRUE(messages.Log.empty()) << messages.Texts().front();
+    PlayerPresses(Qt::Key_Tab);
+    EXPECT_TRUE(messages.Log.empty()) << messages.Texts().front();
+    EXPECT_EQ(Text(w.stHp), std::to_string(hp));
+    window.reset();
+  }
+}
+
+TEST_F(TypedSpeedTest, ASpeedLeftTooLowIsReportedOnceWhenTheEntryEnds) {
+  for (Qt::Key finish : {Qt::Key_Tab, Qt::Key_Return}) {
+    TfrmDesignMain& w = OpenAtSpeed();
+    PlayerTypes("3");
+    EXPECT_TRUE(messages.Log.empty()) << messages.Texts().front();
+    PlayerPresses(finish);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Illegal Speed value: 3"}) << finish;
+    EXPECT_EQ(w.seSpeed->Text(), "3");
+    if (finish == Qt::Key_Tab) {
+      EXPECT_FALSE(w.seSpeed->Editor()->hasFocus());
+    }
+    window.reset();
+  }
+}
