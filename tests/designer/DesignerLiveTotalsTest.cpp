@@ -85,12 +85,16 @@ TEST_F(LiveTotalsTest, DeletingATurretAndAMountShowsTheDesignWithoutThem) {
   ASSERT_EQ(Row(w.lvTorpedoes, 'K', 2), "42");  // two tubes of 21 inches
   SelectRow(w.lvTurrets, 'Y');
   w.bnDeleteTurret->click();
+  EXPECT_EQ(Text(w.stArmamentWeight), "221");  // 247 t less the 26 t turret
+  const std::vector<std::string> withoutY = ShownDesign(w);
+  EXPECT_EQ(withoutY, DisplayOfFile(EditedDesign({"[Turret1]"}, {})));
+
+  w.LoadDesign(kProgram + "Designs/Arethusa.sdf");
   SelectRow(w.lvTorpedoes, 'K');
   w.bnDeleteTorpMount->click();
-  // 247 t less the 26 t turret and the 42 t mount.
-  EXPECT_EQ(Text(w.stArmamentWeight), "179");
-  const std::vector<std::string> shown = ShownDesign(w);
-  EXPECT_EQ(shown, DisplayOfFile(EditedDesign({"[Turret1]", "[TorpedoMount3]"}, {})));
+  EXPECT_EQ(Text(w.stArmamentWeight), "205");  // 247 t less the 42 t mount
+  const std::vector<std::string> withoutK = ShownDesign(w);
+  EXPECT_EQ(withoutK, DisplayOfFile(EditedDesign({"[TorpedoMount3]"}, {})));
 }
 
 TEST_F(LiveTotalsTest, TypedCalibresAndMinesShowTheDesignAsChanged) {

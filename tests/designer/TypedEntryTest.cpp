@@ -142,14 +142,14 @@ TEST_F(TypedSpeedTest, TwoDigitSpeedsAreTypedWithoutABox) {
     SCOPED_TRACE(speed);
     TfrmDesignMain& w = OpenAtSpeed();
     PlayerTypes(speed);
+    EXPECT_TRUE(messages.Log.empty()) << messages.Texts().front();
     // Both keys reached the box and each recalculated: the display is already that of the speed.
     EXPECT_EQ(w.seSpeed->Text(), speed);
     EXPECT_EQ(w.Design->Speed, std::stoi(speed));
     const int32_t hp = HorsepowerAt(std::stoi(speed));
-    messages.Clear();
     ASSERT_GT(hp, 0);
     EXPECT_EQ(Text(w.stHp), std::to_string(hp));
-    EXPECT_TRUE(messages.Log.empty()) << messages.Texts().front();
+    messages.Clear();
     PlayerPresses(Qt::Key_Tab);
     EXPECT_TRUE(messages.Log.empty()) << messages.Texts().front();
     EXPECT_EQ(Text(w.stHp), std::to_string(hp));
