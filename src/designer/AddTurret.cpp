@@ -12,6 +12,7 @@
 #include "platform/qt/EventDispatch.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/SpinEdit.h"
+#include "platform/qt/WrappedLines.h"
 
 TdlgAddTurret* dlgAddTurret = nullptr;
 
@@ -53,6 +54,8 @@ TdlgAddTurret::TdlgAddTurret(TfrmDesignMain* designer, QWidget* parent) : QDialo
   lbPosition->setObjectName(QStringLiteral("lbPosition"));
   lbPosition->setGeometry(6, 28, 191, 214);
   lbPosition->setSelectionMode(QAbstractItemView::SingleSelection);
+  // The longest torpedo positions are wider than the list.
+  WrapLines(lbPosition);
 
   // In turret mode the combo box covers the label and spin edit below it.
   Label37 = new QLabel(QStringLiteral("Guns/turret"), this);

@@ -37,6 +37,7 @@
 #include "platform/qt/EventDispatch.h"
 #include "platform/qt/Named.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/WrappedLines.h"
 #include "status/HitDetails.h"
 #include "status/PictureFiles.h"
 #include "status/StaticText.h"
@@ -230,11 +231,12 @@ void TdlgShipStatus::CreateControls() {
   lbTurr = Label(this, "lbTurr", "Turrets", 8, 398, 150);
   lbTurrets = Named(new QListWidget(this), "lbTurrets");
   lbTurrets->setGeometry(8, 416, 184, 150);
-  // The longest lines (position, guns and " Destroyed!", or a mount's reloading note) are wider
-  // than the lists: they scroll sideways.
+  // The longest turret lines (position, guns and " Destroyed!") are wider than the list: they
+  // scroll sideways. A mount's line, longer with its position name and reloading note, wraps.
   Label38 = Label(this, "Label38", "Torpedo mounts", 8, 572, 150);
   lbTorps = Named(new QListWidget(this), "lbTorps");
   lbTorps->setGeometry(8, 590, 184, 110);
+  WrapLines(lbTorps);
   Label39 = Label(this, "Label39", "Torpedo calibre", 8, 708, 100, 19);
   stTorpCal = Named(new TStaticText(this), "stTorpCal");
   stTorpCal->setGeometry(108, 708, 84, 19);

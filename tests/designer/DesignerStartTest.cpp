@@ -6,6 +6,7 @@
 
 #include "DesignerFixture.h"
 #include "globe/Globe.h"
+#include "support/ReadableLines.h"
 
 namespace {
 const TComboBox* ArmorList(const TfrmDesignMain& w, int i) {
@@ -140,14 +141,6 @@ void ExpectNothingCut(const TfrmDesignMain& w, const char* when) {
     EXPECT_GE(list->width(), list->sizeHint().width()) << when << ": " << list->objectName().toStdString();
 }
 
-// The widest line of a list can be scrolled into view.
-void ExpectEveryLineReachable(const QListWidget* list) {
-  int widest = 0;
-  for (int i = 0; i < list->count(); ++i)
-    widest = std::max(widest, list->visualItemRect(list->item(i)).x() + list->horizontalScrollBar()->value() +
-                                  list->fontMetrics().horizontalAdvance(list->item(i)->text()));
-  EXPECT_GE(list->viewport()->width() + list->horizontalScrollBar()->maximum(), widest);
-}
 }  // namespace
 
 TEST_F(DesignerWindowTest, TheLayoutClipsNoCaptionAndKeepsEachFigureInItsRow) {
@@ -218,9 +211,10 @@ TEST_F(DesignerWindowTest, TheLongestVerdictPositionNamesAndDialogLinesAreReadab
   }
   EXPECT_GT(wrapped, 0) << "the longest names need a second line";
 
-  // The add-turret dialog keeps its size; its longest lines scroll into view.
+  // The add-turret dialog keeps its size; its longest lines wrap and are read whole: the broadside
+  // swivel mounts of the torpedo lines take two rows.
   WhenDialogOpens([&] {
-    ExpectEveryLineReachable(dialog->lbPosition);
+    ExpectEveryLineReadable(dialog->lbPosition, 0);
     EXPECT_EQ(dialog->size(), QSize(203, 326));
     dialog->reject();
   });
@@ -228,7 +222,8 @@ TEST_F(DesignerWindowTest, TheLongestVerdictPositionNamesAndDialogLinesAreReadab
   w.bnAddTurret->click();
   WhenDialogOpens([&] {
     ASSERT_EQ(dialog->lbPosition->count(), 16);
-    ExpectEveryLineReachable(dialog->lbPosition);
+    ExpectEveryLineReadable(dialog->lbPosition, 1);
+    EXPECT_EQ(dialog->size(), QSize(203, 326));
     dialog->reject();
   });
   w.bnAddTorpMount->click();

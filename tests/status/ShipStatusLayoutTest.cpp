@@ -3,6 +3,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QLabel>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -16,6 +17,7 @@
 #include "status/ShipStatus.h"
 #include "status/StaticText.h"
 #include "status/StatusTestSupport.h"
+#include "support/ReadableLines.h"
 
 namespace {
 
@@ -134,9 +136,9 @@ TEST_F(ShipStatusLayoutTest, ATargetClassTooLongForItsBoxIsCutShortWithTheWholeT
   EXPECT_EQ(dialog.stSpeed->ToolTipText(), QStringLiteral("Current max speed/Original max speed"));
 }
 
-TEST_F(ShipStatusLayoutTest, TheLongestMountLinesScrollIntoView) {
-  // The widest position name of the turret table, four guns, destroyed; a submerged mount
-  // reloading with two-digit counts.
+TEST_F(ShipStatusLayoutTest, TheLongestTurretLinesScrollIntoViewAndEveryMountLineIsReadWhole) {
+  // The widest position name of the turret table, four guns, destroyed; a swivel mount, and a
+  // submerged mount reloading with two-digit counts.
   char widest = 'A';
   const QFontMetrics metrics(dialog.lbTurrets->font());
   for (char c : std::string("A12BCDEFGHIJKLQRSTVWX34YZ"))
@@ -148,6 +150,11 @@ TEST_F(ShipStatusLayoutTest, TheLongestMountLinesScrollIntoView) {
   turret->Guns = 4;
   turret->Destroyed = true;
   ship->Turrets.push_back(std::move(turret));
+  auto swivel = std::make_unique<TFightingTorpedoMount>();
+  swivel->Pos = 'I';
+  swivel->TubesFitted = 2;
+  swivel->TubesLoaded = 2;
+  ship->TorpedoMounts.push_back(std::move(swivel));
   auto mount = std::make_unique<TFightingTorpedoMount>();
   mount->Pos = 'G';
   mount->TubesFitted = 12;
@@ -157,12 +164,41 @@ TEST_F(ShipStatusLayoutTest, TheLongestMountLinesScrollIntoView) {
   ship->TorpedoMounts.push_back(std::move(mount));
   dialog.FillCard(ship.get(), 0);
   QApplication::processEvents();
-  for (const QListWidget* list : {dialog.lbTurrets, dialog.lbTorps}) {
-    const QListWidgetItem* last = list->item(list->count() - 1);
-    const int needed = list->visualItemRect(last).x() + QFontMetrics(list->font()).horizontalAdvance(last->text());
-    const int reach = list->viewport()->width() + list->horizontalScrollBar()->maximum();
-    EXPECT_GE(reach, needed) << last->text().toStdString();
-  }
-  EXPECT_EQ(dialog.lbTorps->item(dialog.lbTorps->count() - 1)->text().toStdString(),
+  const QListWidget* list = dialog.lbTurrets;
+  const QListWidgetItem* last = list->item(list->count() - 1);
+  const int needed = list->visualItemRect(last).x() + QFontMetrics(list->font()).horizontalAdvance(last->text());
+  const int reach = list->viewport()->width() + list->horizontalScrollBar()->maximum();
+  EXPECT_GE(reach, needed) << last->text().toStdString();
+
+  // The mount list keeps its size; its lines wrap.
+  const QListWidget* mounts = dialog.lbTorps;
+  EXPECT_EQ(mounts->geometry(), QRect(8, 590, 184, 110));
+  const int count = mounts->count();
+  ASSERT_GE(count, 2);
+  EXPECT_EQ(mounts->item(count - 2)->text().toStdString(), "Starboard broadside swivel mount 2 (2)");
+  EXPECT_EQ(mounts->item(count - 1)->text().toStdString(),
             "Starboard broadside (sub) 12 (12) Reloading, 99 minutes left");
+  ExpectEveryLineReadable(mounts, 2);
+}
+
+TEST_F(ShipStatusLayoutTest, TheSmallGunHitChancesStandWholeBesideTheTabs) {
+  dialog.FillCard(ship.get(), 0);
+  const QRect card = dialog.rect();
+  const QList<QWidget*> children = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (TStaticText* box : {dialog.stTSHitChancePort, dialog.stTSHitChanceStbd}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    EXPECT_TRUE(box->isVisibleTo(&dialog));
+    EXPECT_TRUE(card.contains(box->geometry()));
+    // Clear of the small-gun groups on their left and of the right-hand column.
+    for (const QGroupBox* beside : {dialog.gbSecondary, dialog.gbTertiary, dialog.gbData, dialog.GroupBox1, dialog.GroupBox3})
+      EXPECT_FALSE(box->geometry().intersects(beside->geometry())) << beside->objectName().toStdString();
+    // No control drawn over it: nothing visible that lies above it in the card meets it.
+    for (qsizetype i = children.indexOf(box) + 1; i < children.size(); ++i)
+      if (children[i]->isVisibleTo(&dialog)) {
+        EXPECT_FALSE(box->geometry().intersects(children[i]->geometry())) << children[i]->objectName().toStdString();
+      }
+    // The widest chance it shows fits inside its border.
+    box->SetCaption(" 100.00");
+    EXPECT_LE(box->sizeHint().width(), box->width());
+  }
 }
