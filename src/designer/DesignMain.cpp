@@ -276,8 +276,8 @@ void TfrmDesignMain::ShowWeights() {
   SetFontColor(StaticText4, total);
 }
 
-// The main calibre weighs the turrets and the mines weigh by their number: the whole display
-// follows, as for every other input that changes a weight.
+// The main calibre weighs the turrets, and the mine count goes into the design with every other
+// input: the whole display follows, as for the inputs beside them.
 void TfrmDesignMain::seMainCalChange() { UpdateWeights(); }
 
 void TfrmDesignMain::ShowTurretList() {
