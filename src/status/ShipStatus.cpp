@@ -231,8 +231,9 @@ void TdlgShipStatus::CreateControls() {
   lbTurr = Label(this, "lbTurr", "Turrets", 8, 398, 150);
   lbTurrets = Named(new QListWidget(this), "lbTurrets");
   lbTurrets->setGeometry(8, 416, 184, 150);
-  // The longest turret lines (position, guns and " Destroyed!") are wider than the list: they
-  // scroll sideways. A mount's line, longer with its position name and reloading note, wraps.
+  // The longest lines (a turret's position, guns and " Destroyed!"; a mount's position name and
+  // reloading note) are wider than the lists: they wrap, so each is read whole.
+  WrapLines(lbTurrets);
   Label38 = Label(this, "Label38", "Torpedo mounts", 8, 572, 150);
   lbTorps = Named(new QListWidget(this), "lbTorps");
   lbTorps->setGeometry(8, 590, 184, 110);

@@ -136,7 +136,7 @@ TEST_F(ShipStatusLayoutTest, ATargetClassTooLongForItsBoxIsCutShortWithTheWholeT
   EXPECT_EQ(dialog.stSpeed->ToolTipText(), QStringLiteral("Current max speed/Original max speed"));
 }
 
-TEST_F(ShipStatusLayoutTest, TheLongestTurretLinesScrollIntoViewAndEveryMountLineIsReadWhole) {
+TEST_F(ShipStatusLayoutTest, EveryTurretAndMountLineIsReadWholeInListsOfTheirOwnSize) {
   // The widest position name of the turret table, four guns, destroyed; a swivel mount, and a
   // submerged mount reloading with two-digit counts.
   char widest = 'A';
@@ -164,13 +164,11 @@ TEST_F(ShipStatusLayoutTest, TheLongestTurretLinesScrollIntoViewAndEveryMountLin
   ship->TorpedoMounts.push_back(std::move(mount));
   dialog.FillCard(ship.get(), 0);
   QApplication::processEvents();
-  const QListWidget* list = dialog.lbTurrets;
-  const QListWidgetItem* last = list->item(list->count() - 1);
-  const int needed = list->visualItemRect(last).x() + QFontMetrics(list->font()).horizontalAdvance(last->text());
-  const int reach = list->viewport()->width() + list->horizontalScrollBar()->maximum();
-  EXPECT_GE(reach, needed) << last->text().toStdString();
+  // Both lists keep their size; their lines wrap.
+  const QListWidget* turrets = dialog.lbTurrets;
+  EXPECT_EQ(turrets->geometry(), QRect(8, 416, 184, 150));
+  ExpectEveryLineReadable(turrets, 1);
 
-  // The mount list keeps its size; its lines wrap.
   const QListWidget* mounts = dialog.lbTorps;
   EXPECT_EQ(mounts->geometry(), QRect(8, 590, 184, 110));
   const int count = mounts->count();
