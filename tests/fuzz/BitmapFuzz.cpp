@@ -1,4 +1,5 @@
-// The status card's bitmap reader (Windows bitmaps from the program folder).
+// The status card's picture loader on a file of the program folder, by its extension: Windows
+// bitmaps (Fuzz.bmp) or JPEG pictures (Fuzz.jpg), as SD_FUZZ_FILE names.
 #include <QGuiApplication>
 
 #include "FuzzSupport.h"
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string path = fuzz::WriteProgramFile("Custom Files/Fuzz.bmp", data, size);
+  const std::string path = fuzz::WriteProgramFile("Custom Files/" SD_FUZZ_FILE, data, size);
   fuzz::Reported([&] {
     const QImage image = LoadPictureFile(path);
     if (image.isNull()) fuzz::Fail("an empty picture instead of a failure");

@@ -7,9 +7,6 @@
 #include "designer/DesignMain.h"
 #include "globe/qt/GlobeWidget.h"
 
-// The system's font configuration library keeps a cache it never frees; it is none of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace fuzz {
 
 inline TfrmDesignMain& DesignerWindow() {

@@ -16,6 +16,9 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 
+// The system's font configuration library keeps a cache it never frees; it is none of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace fuzz {
 
 // A copy of the shipped program folder (SD_DATA_DIR) made once per run, below TMPDIR, else in
