@@ -128,13 +128,16 @@ TEST(MemoKeys, DestinationsFollowEachInputAlone) {
 namespace {
 const QRgb White = qRgb(255, 255, 255);
 
-// The columns a title centred on the middle of a 600 x 200 window covers.
-std::pair<int, int> TitleColumns(const std::string& text, const std::string& family, int pixels) {
-  QImage image(600, 200, QImage::Format_RGB32);
+// The pixels a title centred on a window pixel covers, as the smallest rectangle around them.
+QRect TitleInk(const std::string& text, const std::string& family, int pixels, QSize window = {600, 200},
+               QPoint anchor = {300, 100}) {
+  QImage image(window, QImage::Format_RGB32);
   image.fill(White);
   TGlobeProjection projection;
-  projection.SetWindowSize(600, 200);
+  projection.SetWindowSize(window.width(), window.height());
   projection.SetAltitude(33);
+  TMapPoint at;
+  EXPECT_TRUE(projection.WindowToMap(anchor.x(), anchor.y(), at));
   {
     QPainter painter(&image);
     TQtCanvas canvas(painter);
@@ -142,13 +145,13 @@ std::pair<int, int> TitleColumns(const std::string& text, const std::string& fam
     TCanvasFont font;
     font.Name = family;
     font.PixelSize = pixels;
-    canvas.RenderText({0, 0, 0}, text, font, taCenter, 0);
+    canvas.RenderText(at, text, font, taCenter, 0);
   }
-  int left = image.width(), right = -1;
+  QRect ink;
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) != White) left = std::min(left, x), right = std::max(right, x);
-  return {left, right};
+      if (image.pixel(x, y) != White) ink |= QRect(x, y, 1, 1);
+  return ink;
 }
 }  // namespace
 
@@ -167,10 +170,15 @@ TEST(MemoKeys, TitlesAreMeasuredByTextFamilyAndSize) {
       {"iiii", "DejaVu Sans", 12},
   };
   for (const auto& t : titles) {
-    const auto [left, right] = TitleColumns(t.text, t.family, t.pixels);
-    ASSERT_LE(left, right) << t.text;
-    EXPECT_NEAR((left + right) / 2.0, 300.0, 3.0) << t.text << " in " << t.family << " at " << t.pixels;
+    const QRect ink = TitleInk(t.text, t.family, t.pixels);
+    ASSERT_FALSE(ink.isEmpty()) << t.text;
+    EXPECT_NEAR((ink.left() + ink.right()) / 2.0, 300.0, 3.0) << t.text << " in " << t.family << " at " << t.pixels;
   }
+  // Near the bottom of a window taller than wide, and near the right of one wider than tall.
+  const QRect low = TitleInk("iiii", "DejaVu Sans", 20, {200, 600}, {100, 580});
+  EXPECT_NEAR((low.top() + low.bottom()) / 2.0, 580.5, 4.0);
+  const QRect right = TitleInk("iiii", "DejaVu Sans", 20, {600, 200}, {580, 100});
+  EXPECT_NEAR((right.left() + right.right()) / 2.0, 580.5, 4.0);
 }
 
 // The widget paints at its own size and takes mouse positions at it, a resize of either side

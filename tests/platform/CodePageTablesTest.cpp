@@ -94,3 +94,30 @@ TEST(CodePageTables, NamesFoldAsTheUnicodeLowerCase) {
           << std::hex << byte << " / " << other;
   }
 }
+
+// File names in the file system's bytes: only a well-formed UTF-8 sequence (shortest form, no
+// surrogate, at most U+10FFFF) is one character; every other byte is its Windows-1252 character.
+TEST(CodePageTables, OnlyWellFormedUtf8IsOneCharacterOfAName) {
+  const struct {
+    std::string name, text;
+  } cases[] = {
+      {"\xC3\xA9", "\xE9"},                        // é
+      {"\xE2\x80\xB0", "\x89"},                    // ‰, three bytes
+      {"\xF0\x9F\x9A\xA2", "?"},                   // a ship, four bytes: no such character
+      {"\xF4\x8F\xBF\xBF", "?"},                   // U+10FFFF, the last character
+      {"\xC1\xBF", "\xC1\xBF"},                    // two-byte overlong form
+      {"\xE0\x80\xAE", "\xE0\x80\xAE"},            // three-byte overlong "."
+      {"\xF0\x80\x80\xAE", "\xF0\x80\x80\xAE"},    // four-byte overlong "."
+      {"\xED\xA0\x80", "\xED\xA0\x80"},            // a surrogate
+      {"\xED\xBF\xBF", "\xED\xBF\xBF"},            // the last surrogate
+      {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},    // past U+10FFFF
+      {"\xE2\x82", "\xE2\x82"},                    // cut short
+      {"\xF8\x88\x80\x80\x80", "\xF8\x88\x80\x80\x80"},  // five bytes is no form
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileNameToText(c.name), c.text) << testing::PrintToString(c.name);
+    // Shown as they are when well-formed, else byte by byte as Windows-1252 characters.
+    const std::string shown = c.text == "?" || c.name.size() != c.text.size() ? c.name : Cp1252ToUtf8(c.name);
+    EXPECT_EQ(DisplayTextToUtf8(c.name), shown) << testing::PrintToString(c.name);
+  }
+}

@@ -110,3 +110,17 @@ TEST(FileLimits, ReadOnlyTargetsByEachWriteBit) {
     EXPECT_EQ(text.str(), writable ? "new" : "old");
   }
 }
+
+// A target that is no regular file (a pipe, a link to a device) is not replaced.
+TEST(FileLimits, TargetsThatAreNoRegularFileAreRefused) {
+  TempFolder tmp;
+  const std::string fifo = tmp.Path() + "pipe.sdf", device = tmp.Path() + "null.sdf";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  ASSERT_EQ(::symlink("/dev/null", device.c_str()), 0);
+  for (const std::string& path : {fifo, device}) {
+    EXPECT_THROW(WriteFileBytesSafely(path, "new"), EFCreateError) << path;
+    struct stat st {};
+    ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode) || S_ISLNK(st.st_mode)) << path;
+  }
+}

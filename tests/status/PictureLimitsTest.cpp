@@ -85,3 +85,13 @@ TEST(PictureLimits, ABitmapFileLargerThanATextFileIsRead) {
   EXPECT_EQ(image.pixel(0, 19), qRgb(255, 255, 255));  // the first row in the file is the bottom one
   EXPECT_EQ(image.pixel(1, 19), qRgb(0, 0, 0));
 }
+
+// The JPEG route takes ".jpeg" as well as ".jpg", in any case.
+TEST(PictureLimits, JpegFilesByEitherExtension) {
+  TempFolder tmp;
+  const std::string jpeg = ReadFileBytes(SD_FIXTURES "/status/pictures/red.jpg");
+  for (const char* name : {"Photo.jpeg", "Photo.JPEG", "Photo.Jpg"}) {
+    tmp.Write(name, jpeg);
+    EXPECT_FALSE(LoadPictureFile(tmp.Path() + name).isNull()) << name;
+  }
+}
