@@ -6,11 +6,7 @@
 #include "status/PictureFiles.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "fuzz";
-  static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);
+  fuzz::StartQt<QGuiApplication>();
   return 0;
 }
 

@@ -11,11 +11,7 @@ namespace fuzz {
 
 inline TfrmDesignMain& DesignerWindow() {
   static TfrmDesignMain* window = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    StartQt<QApplication>();
     Messages();
     auto* w = new TfrmDesignMain(ProgramCopy());
     w->show();

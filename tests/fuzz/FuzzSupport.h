@@ -42,6 +42,20 @@ inline const std::string& ProgramCopy() {
   return folder;
 }
 
+// Starts the Qt application (App: QGuiApplication or QApplication) on the offscreen platform, once
+// per run.
+template <class App>
+void StartQt() {
+  static App* app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    return new App(argc, argv);
+  }();
+  (void)app;
+}
+
 // Replaces a file of the program copy (a path below it) by the input.
 inline std::string WriteProgramFile(const std::string& relative, const uint8_t* data, size_t size) {
   const std::string path = ProgramCopy() + relative;

@@ -27,11 +27,7 @@ std::string Lowered(std::string name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "fuzz";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
+  fuzz::StartQt<QApplication>();
   ProgramFolder = fuzz::ProgramCopy();
   fuzz::Messages();
   dialog = new TdlgShipStatus;

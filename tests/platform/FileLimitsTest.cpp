@@ -16,19 +16,6 @@
 
 namespace {
 constexpr size_t MiB = 1u << 20;  // bytes
-
-void MakeSparseFile(const std::string& path, size_t size) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(size)), 0);
-  ::close(fd);
-}
-
-mode_t ModeOf(const std::string& path) {
-  struct stat st {};
-  ::stat(path.c_str(), &st);
-  return st.st_mode & 07777;
-}
 }  // namespace
 
 // Text files up to 16 MiB, and up to 64 MiB where a picture is read.
@@ -42,7 +29,7 @@ TEST(FileLimits, TheCapsAtTheirSizeAndOneBytePast) {
                {64 * MiB, true, true},  {64 * MiB + 1, true, false}};
   for (const auto& c : cases) {
     const std::string path = tmp.Path() + "file.dat";
-    MakeSparseFile(path, c.size);
+    MakeSparseFile(path, static_cast<off_t>(c.size));
     SCOPED_TRACE(testing::Message() << c.size << " bytes" << (c.picture ? " as a picture" : ""));
     try {
       const std::string bytes = c.picture ? ReadFileBytes(path, MaxPictureFileBytes) : ReadFileBytes(path);

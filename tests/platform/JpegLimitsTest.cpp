@@ -24,21 +24,6 @@ int FailureCode(const std::string& jpeg) {
     return std::stoi(e.Message.substr(prefix.size()));
   }
 }
-
-size_t ScanCount(const std::string& jpeg) {
-  size_t n = 0;
-  for (size_t at = jpeg.find("\xFF\xDA"); at != std::string::npos; at = jpeg.find("\xFF\xDA", at + 2)) ++n;
-  return n;
-}
-
-// The picture with its last scan repeated until it has `scans` scans.
-std::string WithScans(const std::string& jpeg, size_t scans) {
-  const size_t last = jpeg.rfind("\xFF\xDA");
-  const size_t end = jpeg.rfind("\xFF\xD9");
-  std::string out = jpeg.substr(0, end);
-  for (size_t n = ScanCount(jpeg); n < scans; ++n) out += jpeg.substr(last, end - last);
-  return out + "\xFF\xD9";
-}
 }  // namespace
 
 // Sides up to 16,384 pixels and areas up to 40 million pixels are read; one more is too big.

@@ -18,22 +18,8 @@ std::string ProgressivePicture(int width, int height) {
   return jpegpictures::Encode(width, height, {.progressive = true});
 }
 
-size_t CountScans(const std::string& jpeg) {
-  size_t n = 0;
-  for (size_t at = jpeg.find("\xFF\xDA"); at != std::string::npos; at = jpeg.find("\xFF\xDA", at + 2)) ++n;
-  return n;
-}
-
-// The picture with its last scan (a refinement of the luminance) repeated until it has `scans`
-// scans, as a crafted file does: libjpeg only warns of such a progression.
-std::string WithScans(const std::string& jpeg, size_t scans) {
-  const size_t last = jpeg.rfind("\xFF\xDA");
-  const size_t end = jpeg.rfind("\xFF\xD9");
-  const std::string scan = jpeg.substr(last, end - last);
-  std::string out = jpeg.substr(0, end);
-  for (size_t n = CountScans(jpeg); n < scans; ++n) out += scan;
-  return out + "\xFF\xD9";
-}
+using jpegpictures::CountScans;
+using jpegpictures::WithScans;
 }  // namespace
 
 TEST(JpegScans, PicturesWithMoreScansThanARealOneAreDamaged) {

@@ -82,4 +82,22 @@ inline std::string ClaimingSize(const std::string& jpeg, int width, int height) 
   return out.substr(0, sos + 2 + length);
 }
 
+// The start-of-scan markers in the file.
+inline size_t CountScans(const std::string& jpeg) {
+  size_t n = 0;
+  for (size_t at = jpeg.find("\xFF\xDA"); at != std::string::npos; at = jpeg.find("\xFF\xDA", at + 2)) ++n;
+  return n;
+}
+
+// The picture with its last scan repeated until it has `scans` scans, as a crafted file does:
+// libjpeg only warns of such a progression.
+inline std::string WithScans(const std::string& jpeg, size_t scans) {
+  const size_t last = jpeg.rfind("\xFF\xDA");
+  const size_t end = jpeg.rfind("\xFF\xD9");
+  const std::string scan = jpeg.substr(last, end - last);
+  std::string out = jpeg.substr(0, end);
+  for (size_t n = CountScans(jpeg); n < scans; ++n) out += scan;
+  return out + "\xFF\xD9";
+}
+
 }  // namespace jpegpictures
