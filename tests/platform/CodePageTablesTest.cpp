@@ -107,7 +107,9 @@ TEST(CodePageTables, OnlyWellFormedUtf8IsOneCharacterOfAName) {
       {"\xF4\x8F\xBF\xBF", "?"},                   // U+10FFFF, the last character
       {"\xC1\xBF", "\xC1\xBF"},                    // two-byte overlong form
       {"\xE0\x80\xAE", "\xE0\x80\xAE"},            // three-byte overlong "."
+      {"\xE0\x83\xA9", "\xE0\x83\xA9"},            // three-byte overlong é
       {"\xF0\x80\x80\xAE", "\xF0\x80\x80\xAE"},    // four-byte overlong "."
+      {"\xF0\x82\x80\xB0", "\xF0\x82\x80\xB0"},    // four-byte overlong ‰
       {"\xED\xA0\x80", "\xED\xA0\x80"},            // a surrogate
       {"\xED\xBF\xBF", "\xED\xBF\xBF"},            // the last surrogate
       {"\xF4\x90\x80\x80", "\xF4\x90\x80\x80"},    // past U+10FFFF
