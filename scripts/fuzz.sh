@@ -2,7 +2,9 @@
 # Fuzzes every reader: scripts/fuzz.sh <seconds per target> [target name pattern]
 # Configures the clang build in build-fuzz (SD_FUZZ_BUILD_DIR), builds the targets and runs each
 # for the given time over a copy of its seeds. Fails on any crash, leak, timeout or failed check;
-# the input that caused it is kept in <build>/fuzz/runs/<target>/artifacts/ and named in the output.
+# the input that caused it is kept in <build>/fuzz/runs/<target>/artifacts/ and named in the output
+# with the target. A target killed by a signal before libFuzzer wrote the input (the kernel's
+# out-of-memory killer, say) leaves the last input it ran there as artifacts/last-input.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?"usage: scripts/fuzz.sh <seconds per target> [target name pattern]"}
@@ -24,19 +26,29 @@ TMPDIR=$(mktemp -d -p "$([ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tm
 export TMPDIR
 trap 'rm -rf "$TMPDIR"' EXIT
 run_one() {
-  local name=$1 work=$out/runs/$1
+  local name=$1 work=$out/runs/$1 status=0
   mkdir -p "$work/artifacts"
   cp -r "$out/seeds/$name" "$work/corpus"
   local dict=()
   [ -f "$out/dicts/$name.dict" ] && dict=(-dict="$out/dicts/$name.dict")
-  if (cd "$work" && "$out/bin/$name" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$work/artifacts/" corpus) >"$work/log" 2>&1; then
+  # Each input is written to last-input before it runs (tests/fuzz/KeepLastInput.cpp).
+  (cd "$work" && SD_FUZZ_LAST_INPUT="$work/last-input" "$out/bin/$name" "${dict[@]}" -max_total_time="$seconds" \
+      -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$work/artifacts/" corpus) \
+      >"$work/log" 2>&1 || status=$?
+  if [ "$status" -eq 0 ]; then
     echo "ok      $name ($(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/log" | grep -o '[0-9]*$') runs)"
-  else
-    echo "FAILED  $name: $(ls "$work/artifacts" | head -1)"
-    tail -n 60 "$work/log"
-    return 1
+    return 0
   fi
+  local how="exit status $status"
+  [ "$status" -gt 128 ] && how="signal $(kill -l $((status - 128)) 2>/dev/null || echo $((status - 128)))"
+  # A target killed by a signal libFuzzer does not catch writes no artifact: keep the last input.
+  if [ -z "$(ls -A "$work/artifacts")" ] && [ -f "$work/last-input" ]; then
+    cp "$work/last-input" "$work/artifacts/last-input"
+    how="$how before libFuzzer kept the input; the last input run"
+  fi
+  echo "FAILED  $name ($how): $(ls -d "$work"/artifacts/* 2>/dev/null | head -1)"
+  tail -n 60 "$work/log"
+  return 1
 }
 export -f run_one
 export out seconds

@@ -127,12 +127,36 @@ std::string DisplayTextToUtf8(std::string_view text) {
 }
 
 namespace {
+// The lower case of a capital of the Greek and Coptic, and the Cyrillic, blocks (U+0370..U+04FF),
+// as Unicode's simple case mapping gives it; any other character is itself.
+char32_t LowerGreekOrCyrillic(char32_t cp) {
+  const bool even = cp % 2 == 0;
+  if (cp == 0x0370 || cp == 0x0372 || cp == 0x0376) return cp + 1;  // Heta, archaic Sampi, Digamma
+  if (cp == 0x037F) return 0x03F3;                                  // Yot
+  if (cp == 0x0386) return 0x03AC;                                  // Ά
+  if (cp >= 0x0388 && cp <= 0x038A) return cp + 0x25;               // Έ Ή Ί
+  if (cp == 0x038C) return 0x03CC;                                  // Ό
+  if (cp == 0x038E || cp == 0x038F) return cp + 0x3F;               // Ύ Ώ
+  if (cp >= 0x0391 && cp <= 0x03AB && cp != 0x03A2) return cp + 0x20;  // Α..Ϋ
+  if (cp == 0x03CF) return 0x03D7;                                  // Kai
+  if (cp >= 0x03D8 && cp <= 0x03EF && even) return cp + 1;          // archaic letters, Coptic
+  if (cp == 0x03F4) return 0x03B8;                                  // capital theta symbol
+  if (cp == 0x03F7 || cp == 0x03FA) return cp + 1;                  // Sho, San
+  if (cp == 0x03F9) return 0x03F2;                                  // lunate sigma
+  if (cp >= 0x03FD && cp <= 0x03FF) return cp - 0x82;               // reversed lunate sigmas
+  if (cp >= 0x0400 && cp <= 0x040F) return cp + 0x50;               // Ѐ..Џ
+  if (cp >= 0x0410 && cp <= 0x042F) return cp + 0x20;               // А..Я
+  if (cp >= 0x0460 && cp <= 0x0480 && even) return cp + 1;          // Ѡ..Ҁ
+  if (cp >= 0x048A && cp <= 0x04BE && even) return cp + 1;          // Ҋ..Ҿ
+  if (cp == 0x04C0) return 0x04CF;                                  // Palochka
+  if (cp >= 0x04C1 && cp <= 0x04CD && !even) return cp + 1;         // Ӂ..Ӎ
+  if (cp >= 0x04D0 && cp <= 0x04FE && even) return cp + 1;          // Ӑ..Ӿ
+  return cp;
+}
+
 char32_t FoldFileNameChar(char32_t cp) {
   if (const int b = FromUnicode(cp); b >= 0) return ToUnicode(FoldCase(static_cast<unsigned char>(b)));
-  if (cp >= 0x0391 && cp <= 0x03AB && cp != 0x03A2) return cp + 0x20;  // Greek capitals
-  if (cp >= 0x0410 && cp <= 0x042F) return cp + 0x20;                  // Cyrillic А..Я
-  if (cp >= 0x0400 && cp <= 0x040F) return cp + 0x50;                  // Cyrillic Ѐ..Џ
-  return cp;
+  return LowerGreekOrCyrillic(cp);
 }
 }  // namespace
 

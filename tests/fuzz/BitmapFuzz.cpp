@@ -1,20 +1,17 @@
-// The status card's bitmap reader (Windows bitmaps from the program folder).
+// The status card's picture loader on a file of the program folder, by its extension: Windows
+// bitmaps (Fuzz.bmp) or JPEG pictures (Fuzz.jpg), as SD_FUZZ_FILE names.
 #include <QGuiApplication>
 
 #include "FuzzSupport.h"
 #include "status/PictureFiles.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static int argc = 1;
-  static char name[] = "fuzz";
-  static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);
+  fuzz::StartQt<QGuiApplication>();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string path = fuzz::WriteProgramFile("Custom Files/Fuzz.bmp", data, size);
+  const std::string path = fuzz::WriteProgramFile("Custom Files/" SD_FUZZ_FILE, data, size);
   fuzz::Reported([&] {
     const QImage image = LoadPictureFile(path);
     if (image.isNull()) fuzz::Fail("an empty picture instead of a failure");

@@ -7,18 +7,11 @@
 #include "designer/DesignMain.h"
 #include "globe/qt/GlobeWidget.h"
 
-// The system's font configuration library keeps a cache it never frees; it is none of ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 namespace fuzz {
 
 inline TfrmDesignMain& DesignerWindow() {
   static TfrmDesignMain* window = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    StartQt<QApplication>();
     Messages();
     auto* w = new TfrmDesignMain(ProgramCopy());
     w->show();

@@ -16,6 +16,9 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 
+// The system's font configuration library keeps a cache it never frees; it is none of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace fuzz {
 
 // A copy of the shipped program folder (SD_DATA_DIR) made once per run, below TMPDIR, else in
@@ -37,6 +40,20 @@ inline const std::string& ProgramCopy() {
     return tmpl + "/";
   }();
   return folder;
+}
+
+// Starts the Qt application (App: QGuiApplication or QApplication) on the offscreen platform, once
+// per run.
+template <class App>
+void StartQt() {
+  static App* app = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    return new App(argc, argv);
+  }();
+  (void)app;
 }
 
 // Replaces a file of the program copy (a path below it) by the input.

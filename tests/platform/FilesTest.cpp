@@ -44,20 +44,6 @@ std::map<std::string, std::string> Contents(const std::string& folder) {
   }
   return files;
 }
-
-// A file of `size` bytes that takes no room on the disk.
-void MakeSparseFile(const std::string& path, off_t size) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::ftruncate(fd, size), 0);
-  ::close(fd);
-}
-
-mode_t ModeOf(const std::string& path) {
-  struct stat st {};
-  ::stat(path.c_str(), &st);
-  return st.st_mode & 07777;
-}
 }  // namespace
 
 // Runs a copy of this test program from a folder named in Cyrillic: the copy writes what it

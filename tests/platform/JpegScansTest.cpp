@@ -10,57 +10,16 @@
 
 #include "platform/Jpeg.h"
 #include "platform/JpegDecoder.h"
+#include "support/JpegPictures.h"
 
 namespace {
 // A progressive colour picture made by libjpeg's encoder with its usual scan script.
 std::string ProgressivePicture(int width, int height) {
-  jpeg_compress_struct cinfo;
-  jpeg_error_mgr err;
-  cinfo.err = jpeg_std_error(&err);
-  jpeg_create_compress(&cinfo);
-  unsigned char* out = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &out, &size);
-  cinfo.image_width = static_cast<JDIMENSION>(width);
-  cinfo.image_height = static_cast<JDIMENSION>(height);
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_simple_progression(&cinfo);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      row[static_cast<size_t>(x) * 3] = static_cast<JSAMPLE>(x * 7);
-      row[static_cast<size_t>(x) * 3 + 1] = static_cast<JSAMPLE>(y * 5);
-      row[static_cast<size_t>(x) * 3 + 2] = 128;
-    }
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&cinfo, rows, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  std::string bytes(reinterpret_cast<char*>(out), size);
-  free(out);
-  return bytes;
+  return jpegpictures::Encode(width, height, {.progressive = true});
 }
 
-size_t CountScans(const std::string& jpeg) {
-  size_t n = 0;
-  for (size_t at = jpeg.find("\xFF\xDA"); at != std::string::npos; at = jpeg.find("\xFF\xDA", at + 2)) ++n;
-  return n;
-}
-
-// The picture with its last scan (a refinement of the luminance) repeated until it has `scans`
-// scans, as a crafted file does: libjpeg only warns of such a progression.
-std::string WithScans(const std::string& jpeg, size_t scans) {
-  const size_t last = jpeg.rfind("\xFF\xDA");
-  const size_t end = jpeg.rfind("\xFF\xD9");
-  const std::string scan = jpeg.substr(last, end - last);
-  std::string out = jpeg.substr(0, end);
-  for (size_t n = CountScans(jpeg); n < scans; ++n) out += scan;
-  return out + "\xFF\xD9";
-}
+using jpegpictures::CountScans;
+using jpegpictures::WithScans;
 }  // namespace
 
 TEST(JpegScans, PicturesWithMoreScansThanARealOneAreDamaged) {
