@@ -8,6 +8,7 @@
 
 #include "battle/BattleEnvironment.h"
 #include "battle/FightShip.h"
+#include "battle/HitChance.h"
 #include "globe/MapObjects.h"
 #include "platform/Messages.h"
 
@@ -185,6 +186,43 @@ TEST_F(ConditionRounding, EnduranceAndRange) {
   for (const auto& c : ranges) {
     ship.Endurance = c.endurance;
     EXPECT_EQ(ship.GetRemainingRange(c.knots), c.range) << c.endurance << " at " << c.knots;
+  }
+}
+
+// The fuel factor: a figure of the table times ten, then times 1.3 for a structure damage of 81
+// to 90 per cent. The products are whole numbers, which the real factor reaches only to within
+// its last bit: rounding, not cutting off, gives the whole number.
+TEST_F(ConditionRounding, FuelFactorOfADamagedShipIsTheWholeProduct) {
+  ship.Structure = 100;
+  ship.StructureLeft = 15;  // 85 per cent lost
+  const struct {
+    int knots;
+    bool hsc;
+    int factor;
+  } cases[] = {{11, true, 234}, {15, true, 494}, {18, true, 858}, {19, true, 1001},
+               {18, false, 884}, {29, true, 4290}, {25, false, 3770}, {33, false, 13520}};
+  for (const auto& c : cases) {
+    ship.HSC = c.hsc;
+    EXPECT_EQ(ship.GetFuelConsumptionFactor(c.knots), c.factor) << c.knots << (c.hsc ? " with HSC" : "");
+  }
+}
+
+// The structure a firing ship has lost, in per cent: 100 - Round(left / built x 100).
+TEST_F(ConditionRounding, StructureLostByTheFiringShip) {
+  const struct {
+    int built, left, lost;
+  } cases[] = {
+      {1000, 996, 0},  // 99.6 left
+      {1000, 994, 1},  // 99.4 left
+      {8, 1, 88},      // 12.5 left, to the even 12
+      {8, 3, 62},      // 37.5 left, to the even 38
+      {3, 1, 67},      // 33.3 left
+      {3, 2, 33},      // 66.7 left
+  };
+  for (const auto& c : cases) {
+    ship.Structure = c.built;
+    ship.StructureLeft = c.left;
+    EXPECT_EQ(StructureLostShare(ship), c.lost) << c.built << " " << c.left;
   }
 }
 

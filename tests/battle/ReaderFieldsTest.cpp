@@ -4,6 +4,7 @@
 // a wrong value here.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,69 @@ TEST_F(BattleReaderFields, EachMissingKeyGivesItsDefault) {
   EXPECT_FALSE(ship.CDF);
   EXPECT_TRUE(ship.Turrets.empty());
   EXPECT_TRUE(ship.TorpedoMounts.empty());
+}
+
+// Values the designer's lists cannot hold, edited into the file by hand: the battle reader takes
+// them as they stand, except that only a freeboard of exactly 1 is low and a fuel type must fit
+// its byte.
+TEST_F(BattleReaderFields, HandEditedListIndexesAreTakenAsTheyStand) {
+  const struct {
+    const char* section;
+    const char* key;
+    const char* value;
+    std::function<bool(const TFightingShip&)> holds;
+  } cases[] = {
+      {"Data", "Freeboard", "2", [](const TFightingShip& s) { return !s.LowFreeboard; }},
+      {"Data", "Freeboard", "-1", [](const TFightingShip& s) { return !s.LowFreeboard; }},
+      {"Data", "Freeboard", "0", [](const TFightingShip& s) { return !s.LowFreeboard; }},
+      {"Data", "Fire control", "7", [](const TFightingShip& s) { return s.FireControl == 7; }},
+      {"Data", "Fire control", "-1", [](const TFightingShip& s) { return s.FireControl == -1; }},
+      {"Data", "Torpedo defense", "9", [](const TFightingShip& s) { return s.TPS == 9; }},
+      {"Data", "Fuel type", "255", [](const TFightingShip& s) { return s.FuelType == 255; }},
+      {"Data", "Fuel type", "256", [](const TFightingShip& s) { return s.FuelType == 0; }},
+      {"Data", "Fuel type", "-1", [](const TFightingShip& s) { return s.FuelType == 0; }},
+      {"Data", "BeltCoverage", "2", [](const TFightingShip& s) { return !s.NarrowBelt; }},
+      {"Data", "Range", "9", [](const TFightingShip& s) { return s.RangeIndex == 0; }},
+      {"Data", "Accomodation", "5", [](const TFightingShip& s) { return !s.Cramped; }},
+      {"Guns", "SecTF", "9", [](const TFightingShip& s) { return s.SecTF == 9; }},
+      {"Guns", "TerTF", "-3", [](const TFightingShip& s) { return s.TerTF == -3; }},
+      {"Armor", "B", "99", [](const TFightingShip& s) { return s.B == 49.0f; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+    // One section of each name: the first of two would hide the second.
+    const std::string section = c.section;
+    std::string text = "[" + section + "]\r\n" + c.key + "=" + c.value + "\r\n";
+    const std::string data = "Nation=2\r\nShipType=CA\r\n", guns = "Main=9\r\nSecondary=5\r\nTertiary=4\r\n";
+    if (section == "Data") text += data + "[Guns]\r\n" + guns;
+    if (section == "Guns") text += guns + "[Data]\r\n" + data;
+    if (section == "Armor") text += "[Data]\r\n" + data + "[Guns]\r\n" + guns;
+    folder.Write("Edited.sdf", text);
+    TFightingShip ship(source);
+    messages.Clear();
+    ASSERT_TRUE(ship.LoadFromDesignFile(folder.Path() + "Edited.sdf"));
+    EXPECT_TRUE(messages.Log.empty()) << messages.Texts().front();
+    EXPECT_TRUE(c.holds(ship));
+  }
+}
+
+// Each torpedo position: the submerged ones (A, F, G, L, M, Y) carry two reloads.
+TEST_F(BattleReaderFields, EachSubmergedPositionCarriesTwoReloads) {
+  const std::string letters = "ABFGHIJKLMPQRUVY", submerged = "AFGLMY";
+  std::string text = "[Data]\r\nNation=2\r\n[Guns]\r\nMain=9\r\nSecondary=5\r\nTertiary=4\r\n";
+  for (size_t n = 0; n < letters.size(); ++n)
+    text += "[TorpedoMount" + std::to_string(n) + "]\r\nTubes=1\r\nPos=" + letters[n] + "\r\n";
+  folder.Write("Tubes.sdf", text);
+  TFightingShip ship(source);
+  ASSERT_TRUE(ship.LoadFromDesignFile(folder.Path() + "Tubes.sdf"));
+  ASSERT_EQ(ship.TorpedoMounts.size(), letters.size());
+  for (size_t n = 0; n < letters.size(); ++n) {
+    const auto* m = AsFightingTorpedoMount(ship.TorpedoMounts[n].get());
+    ASSERT_NE(m, nullptr);
+    const bool sub = submerged.find(letters[n]) != std::string::npos;
+    EXPECT_EQ(m->Reloads, sub ? 2 : 0) << letters[n];
+    EXPECT_EQ(m->IsSubmerged(), sub) << letters[n];
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
-// Each rule of the design limits on its own, at its edge: one step inside passes, one step past
-// breaks that rule and no other.
+// The edges of the design limits that the rules' own test leaves open: each rule one step inside
+// and one step past, breaking that rule and no other, the turret rules one at a time.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -52,8 +52,6 @@ TEST(DesignLimitSet, EachRuleAtItsEdge) {
   // 10000 t: at 20000 t L = 24 + 2 = 26; at 14000 t 25; at 13999 t 24; at 5000 t 14.
   const Case cases[] = {
       {"baseline", [](THullplan&) {}, {}},
-      {"10 turrets of 6 inches", [](THullplan& d) { d.Calibre = {0, 6, 5, 3}; Turrets(d, 10); }, {}},
-      {"11 turrets of 6 inches", [](THullplan& d) { d.Calibre = {0, 6, 5, 3}; Turrets(d, 11); }, {tenTurrets}},
       {"11 turrets of 12 inches", [](THullplan& d) { Turrets(d, 11); }, {tenTurrets}},
       {"7 turrets of 7 inches", [](THullplan& d) { d.Calibre = {0, 7, 5, 3}; Turrets(d, 7); }, {}},
       {"8 turrets of 7 inches", [](THullplan& d) { d.Calibre = {0, 7, 5, 3}; Turrets(d, 8); }, {sevenTurrets}},
@@ -68,15 +66,12 @@ TEST(DesignLimitSet, EachRuleAtItsEdge) {
       {"15 secondaries at 20000 t", [](THullplan& d) { d.SecNo = 15; }, {secGuns}},
       {"13 secondaries at 14000 t", [](THullplan& d) { d.Displacement = 14000; d.SecNo = 13; }, {}},
       {"13 secondaries at 13999 t", [](THullplan& d) { d.Displacement = 13999; d.SecNo = 13; }, {secGuns}},
-      {"12 secondaries at 10000 t", [](THullplan& d) { d.Displacement = 10000; d.SecNo = 12; }, {}},
-      {"13 secondaries at 10000 t", [](THullplan& d) { d.Displacement = 10000; d.SecNo = 13; }, {secGuns}},
       {"2 secondaries at 5000 t", [](THullplan& d) { d.Displacement = 5000; d.SecNo = 2; }, {}},
       {"3 secondaries at 5000 t", [](THullplan& d) { d.Displacement = 5000; d.SecNo = 3; }, {secGuns}},
       {"20 tertiaries at 20000 t", [](THullplan& d) { d.TerNo = 20; }, {}},
       {"21 tertiaries at 20000 t", [](THullplan& d) { d.TerNo = 21; }, {terGuns}},
       {"8 tertiaries at 5000 t", [](THullplan& d) { d.Displacement = 5000; d.TerNo = 8; }, {}},
       {"9 tertiaries at 5000 t", [](THullplan& d) { d.Displacement = 5000; d.TerNo = 9; }, {terGuns}},
-      {"low freeboard at 21 knots", [](THullplan& d) { d.LowFreeboard = true; d.Speed = 21; }, {}},
       {"low freeboard at 22 knots", [](THullplan& d) { d.LowFreeboard = true; d.Speed = 22; }, {freeboard}},
       {"normal freeboard at 22 knots", [](THullplan& d) { d.Speed = 22; }, {}},
       {"all at once",

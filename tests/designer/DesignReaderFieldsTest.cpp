@@ -259,23 +259,25 @@ TEST_F(DesignReaderFields, BothArrowsOfEverySpinEditStepWithinItsRange) {
     TSpinEdit* e = w.*c.edit;
     // The displacement steps by 500 above 4000 t.
     const int middle = c.key == std::string("Displacement") ? 10000 : (c.min + c.max) / 2 / 2 * 2;
+    // The text itself, not only the value read from it, which is held within the range anyway.
+    auto shows = [e](int value) { return e->Text() == std::to_string(value) && e->Value() == value; };
     e->SetValue(middle);
     e->UpButton()->click();
-    EXPECT_EQ(e->Value(), middle + c.increment);
+    EXPECT_TRUE(shows(middle + c.increment)) << e->Text();
     e->DownButton()->click();
-    EXPECT_EQ(e->Value(), middle);
+    EXPECT_TRUE(shows(middle)) << e->Text();
     e->DownButton()->click();
-    EXPECT_EQ(e->Value(), middle - c.increment);
+    EXPECT_TRUE(shows(middle - c.increment)) << e->Text();
     e->UpButton()->click();
-    EXPECT_EQ(e->Value(), middle);
+    EXPECT_TRUE(shows(middle)) << e->Text();
     e->SetValue(c.max);
     e->UpButton()->click();
-    EXPECT_EQ(e->Value(), c.max);
+    EXPECT_TRUE(shows(c.max)) << e->Text();
     e->DownButton()->click();
-    EXPECT_EQ(e->Value(), c.max - c.increment);
+    EXPECT_TRUE(shows(c.max - c.increment)) << e->Text();
     e->SetValue(c.min);
     e->DownButton()->click();
-    EXPECT_EQ(e->Value(), c.min);
+    EXPECT_TRUE(shows(c.min)) << e->Text();
   }
 }
 
