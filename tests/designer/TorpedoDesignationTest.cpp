@@ -65,34 +65,39 @@ TEST_F(TorpedoDesignation, EachPositionLineIsOfferedWhileItsPositionIsFree) {
   EXPECT_EQ(Lines(dialog->lbPosition), torpedoLines);
 
   // Each position taken on its own: its line alone goes, in its own mode only.
-  for (size_t i = 0; i < turretLetters.size(); ++i) {
-    window->Design->ClearTurrets();
-    window->Design->ClearTorpedomount();
-    auto t = std::make_unique<TTurret>();
-    t->Pos = turretLetters[i];
-    t->Guns = 1;
-    window->Design->Turrets.push_back(std::move(t));
-    dialog->FillTurretPositions();
-    std::vector<std::string> expected = turretLines;
-    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(i));
-    EXPECT_EQ(Lines(dialog->lbPosition), expected) << turretLetters[i];
-    dialog->FillTorpedoPositions();
-    EXPECT_EQ(Lines(dialog->lbPosition), torpedoLines) << turretLetters[i];
-  }
-  for (size_t i = 0; i < torpedoLines.size(); ++i) {
-    window->Design->ClearTurrets();
-    window->Design->ClearTorpedomount();
-    auto m = std::make_unique<TTorpedomount>();
-    m->Pos = torpedoLines[i][0];
-    m->Tubes = 1;
-    window->Design->TorpedoMounts.push_back(std::move(m));
-    dialog->FillTorpedoPositions();
-    std::vector<std::string> expected = torpedoLines;
-    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(i));
-    EXPECT_EQ(Lines(dialog->lbPosition), expected) << torpedoLines[i];
-    dialog->FillTurretPositions();
-    EXPECT_EQ(Lines(dialog->lbPosition), turretLines) << torpedoLines[i];
-  }
+  auto eachTaken = [this](const std::vector<std::string>& own, const std::vector<std::string>& other,
+                          const std::function<void(char)>& take, void (TdlgAddTurret::*fillOwn)(),
+                          void (TdlgAddTurret::*fillOther)()) {
+    for (size_t i = 0; i < own.size(); ++i) {
+      window->Design->ClearTurrets();
+      window->Design->ClearTorpedomount();
+      take(own[i][0]);
+      (dialog.get()->*fillOwn)();
+      std::vector<std::string> expected = own;
+      expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(i));
+      EXPECT_EQ(Lines(dialog->lbPosition), expected) << own[i];
+      (dialog.get()->*fillOther)();
+      EXPECT_EQ(Lines(dialog->lbPosition), other) << own[i];
+    }
+  };
+  eachTaken(
+      turretLines, torpedoLines,
+      [this](char letter) {
+        auto t = std::make_unique<TTurret>();
+        t->Pos = letter;
+        t->Guns = 1;
+        window->Design->Turrets.push_back(std::move(t));
+      },
+      &TdlgAddTurret::FillTurretPositions, &TdlgAddTurret::FillTorpedoPositions);
+  eachTaken(
+      torpedoLines, turretLines,
+      [this](char letter) {
+        auto m = std::make_unique<TTorpedomount>();
+        m->Pos = letter;
+        m->Tubes = 1;
+        window->Design->TorpedoMounts.push_back(std::move(m));
+      },
+      &TdlgAddTurret::FillTorpedoPositions, &TdlgAddTurret::FillTurretPositions);
 }
 
 }  // namespace

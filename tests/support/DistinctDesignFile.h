@@ -136,20 +136,18 @@ inline std::string FileText(const Values& d, bool asWritten) {
   section("Torpedoes");
   number("Calibre", d.torpedoCalibre);
   line("Designation", d.designation);
-  int n = 0;
-  for (const Mount& m : d.turrets) {
-    if (asWritten && m.section > 24) continue;
-    section("Turret" + std::to_string(asWritten ? n++ : m.section));
-    number("Guns", m.count);
-    line("Pos", std::string(1, m.pos));
-  }
-  n = 0;
-  for (const Mount& m : d.mounts) {
-    if (asWritten && m.section > 15) continue;
-    section("TorpedoMount" + std::to_string(asWritten ? n++ : m.section));
-    number("Tubes", m.count);
-    line("Pos", std::string(1, m.pos));
-  }
+  // The designer reads sections up to `last` and writes the mounts it read from 0 on.
+  auto mounts = [&](const std::vector<Mount>& list, const char* name, const char* countKey, int last) {
+    int n = 0;
+    for (const Mount& m : list) {
+      if (asWritten && m.section > last) continue;
+      section(name + std::to_string(asWritten ? n++ : m.section));
+      number(countKey, m.count);
+      line("Pos", std::string(1, m.pos));
+    }
+  };
+  mounts(d.turrets, "Turret", "Guns", 24);
+  mounts(d.mounts, "TorpedoMount", "Tubes", 15);
   section("Funnels");
   for (int f = 0; f < 4; ++f) number("Funnel" + std::to_string(f + 1) + "Pos", d.funnelPos[static_cast<size_t>(f)]);
   for (int f = 0; f < 4; ++f) flag("Funnel" + std::to_string(f + 1) + "Oval", static_cast<Flag>(Oval1 + f));
