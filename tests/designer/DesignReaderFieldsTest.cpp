@@ -197,6 +197,8 @@ TEST_F(DesignReaderFields, ListIndexesOutsideTheItemsLeaveTheListEmpty) {
       w.LoadDesign(Write("Index", text));
       EXPECT_EQ(c.list->ItemIndex(), value == c.last ? c.last : -1);
       EXPECT_EQ(c.list->Count(), c.last + 1);
+      // The load goes on to the drawn ship, unless the nation is the one outside its list.
+      EXPECT_EQ(w.ShipGraphic != nullptr, std::string(c.key) != "Nation" || value == c.last);
     }
   }
   // The recalculation takes a list without selection as its first item's meaning.
