@@ -1,6 +1,7 @@
-// Members of two sets of the designer: the torpedo designation a design file names, where the
-// last type of that letter stays selected, and the position lines of the add dialog, each
-// offered only while its position is free.
+// Members of the designer's rules that come as a set, one case each: the torpedo designation a
+// design file names (the last type of that letter stays selected), the position lines of the add
+// dialog (each offered only while its position is free), and the control characters that keep a
+// text out of the design file.
 #include "DesignerFixture.h"
 #include "battle/TurretPositions.h"
 
