@@ -8,22 +8,23 @@ How the figures come about (README.md has the longer account):
 
 1. Power. The Admiralty coefficient C = D^(2/3) V^3 / P of every ship in ships.py (SHIPS,
    UNBALANCED and POWER_ONLY) is fitted as ln C = c0 + c1 ln D + c2 F, with F = V / D^(1/6) the
-   speed-length figure. P(D, V) = D^(2/3) V^3 / C(D, V) is the installed power of a typical ship.
-2. The 3000-ton row serves every design under 4000 t. At the speeds of the fitted small ships
-   its values are the whole numbers, never falling with speed, that balance those ships best.
-3. The larger rows follow a surface, P(D, V) times a factor of speed and size, each row set for
-   the middle of its thousand and divided by its band factor; the rows between row 3 and the
-   surface step geometrically, so that no row boundary makes the power jump.
-4. Ordnance. Gun weights are the means of the documented guns of each calibre (guns.py). The mount
+   speed-length figure. P(D, V) = D^(2/3) V^3 / C(D, V) is the installed power of a typical ship;
+   times a factor of speed and size it gives the shape of the table where no ship fixes a cell.
+2. The horsepower table is a mixed-integer program over its 960 cells: in every row power grows
+   at least with the square of the speed (for every pair of speeds, less the rounding to whole
+   thousands) and never falls with speed; from one ton to the next the power changes by at most
+   15 per cent where no band factor steps; every warship stock design weighs 80 to 100 per cent
+   of its displacement, at least 25 of them 90 or more. Under these rules the program first finds
+   the most reference ships within 10 per cent of their displacement (proven optimal), then the
+   table nearest balance, smooth and nearest the shape.
+3. Ordnance. Gun weights are the means of the documented guns of each calibre (guns.py). The mount
    armour factor follows A(c) = a (c / 12)^p: the armour of a gunhouse or casemate grows with its
    size, and the calculation has no barbette zone, so the factor also carries the barbette.
-5. Calibration. a, p and the surface's factor are searched so that the fitted ships (those not
-   in HELD_OUT) balance: each total as close to the displacement as possible, no stock design
-   over its displacement, and the power of a ship of 6000 t and more within 25 per cent of her
-   installed power where the balance allows. The chosen values and every ship's result are
-   printed, the held-out ships apart.
+4. The shipped table is fitted on every ship of SHIPS; a second fit on the ships not in HELD_OUT
+   shows how the held-out ships come out under a table that did not see them.
 
-Run from anywhere: python3 tools/reftables/generate.py [--check] [--cpp]
+Needs numpy and scipy (scripts/install-tools.sh). Run from anywhere:
+    /usr/bin/python3 tools/reftables/generate.py [--check] [--cpp]
 """
 import argparse
 import math
@@ -362,7 +363,6 @@ class TableProgram:
         self.index = {c: i for i, c in enumerate(self.cells)}
         self.target = {c: surface_cell(coef, *c) for c in self.cells}
         self.top = {c: max(30, math.ceil(4 * self.target[c])) for c in self.cells}
-        top = max(self.top.values())
         self.ships = []
         for s in ships:
             totals = totals_by_value(s, lookup, self.top[cell_of(s)])
@@ -379,8 +379,8 @@ class TableProgram:
             good = values_where(totals, lambda x: x * 100 >= d * round(100 * STOCK_GOOD))
             if black is None or floor is None or floor[0] > black[1]:
                 raise SystemExit(f"stock design {s['name']} cannot weigh {STOCK_FLOOR:.0%} to 100% of its displacement")
-            self.stock.append((s, black[1], floor[0], good[0] if good else top + 1))
-        del top
+            # A design that cannot reach 90 per cent gets a value past its cell's greatest.
+            self.stock.append((s, black[1], floor[0], good[0] if good else self.top[cell_of(s)] + 1))
 
     def solve(self, held=None):
         """The first step (held None) or, holding its 0/1 values, the second; returns the values
@@ -454,7 +454,7 @@ class TableProgram:
         # scipy 1.10's HiGHS presolve wrongly reports some of these programs infeasible.
         result = milp(first if held is None else second, integrality=integral,
                       bounds=Bounds(lower, upper), constraints=LinearConstraint(a.tocsr(), least, greatest),
-                      options={"presolve": False, "mip_rel_gap": 0 if held is None else SECOND_GAP, "disp": bool(os.environ.get("FIT_LOG"))})
+                      options={"presolve": False, "mip_rel_gap": 0 if held is None else SECOND_GAP})
         if result.status != 0:
             raise SystemExit(f"the fit failed: {result.message}")
         return result.x
