@@ -23,7 +23,7 @@ How the figures come about (README.md has the longer account):
 4. The shipped table is fitted on every ship of SHIPS; a second fit on the ships not in HELD_OUT
    shows how the held-out ships come out under a table that did not see them.
 
-Needs numpy and scipy (scripts/install-tools.sh). Run from anywhere:
+Needs numpy and scipy (scripts/install-deps.sh --tools). Run from anywhere:
     /usr/bin/python3 tools/reftables/generate.py [--check] [--cpp]
 """
 import argparse
@@ -36,7 +36,7 @@ try:
     from scipy.optimize import Bounds, LinearConstraint, milp
     from scipy.sparse import lil_matrix
 except ImportError:
-    sys.exit("generate.py needs numpy and scipy (Debian: python3-scipy; scripts/install-tools.sh installs it)")
+    sys.exit("generate.py needs numpy and scipy (Debian: python3-scipy; scripts/install-deps.sh --tools installs it)")
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from guns import GUNS, MOUNTS  # noqa: E402
