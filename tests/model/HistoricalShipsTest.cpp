@@ -180,8 +180,9 @@ class ReferenceTablesTest : public testing::Test {
 };
 
 // Every real ship is entered without a message. Of the ships that calibrated the tables and those
-// held out, at least three in four come within 10 per cent of their displacement and none is off
-// by more than a fifth; the group the calculation cannot balance stays under its displacement.
+// held out, at least 40 of the 51 come within 10 per cent of their displacement, every ship of
+// 6000 t and more among them, and none is off by more than 30 per cent; the group the calculation
+// cannot balance stays under its displacement.
 TEST_F(ReferenceTablesTest, RealShipsBalance) {
   static const char* const kGroupNames[] = {"fitted", "held out", "not balanced"};
   std::printf("%-16s %-4s %-12s %6s %3s %9s %7s %5s %6s %6s\n", "ship", "navy", "group", "tons", "kn", "installed",
@@ -201,11 +202,30 @@ TEST_F(ReferenceTablesTest, RealShipsBalance) {
     }
     ++balanced;
     if (std::abs(share - 1) <= 0.10) ++withinTen;
-    EXPECT_LE(std::abs(share - 1), 0.20);
+    if (s.displacement >= 6000) {
+      EXPECT_LE(std::abs(share - 1), 0.10);
+    }
+    EXPECT_LE(std::abs(share - 1), 0.30);
   }
   std::printf("%d of %d within 10 per cent\n", withinTen, balanced);
-  EXPECT_GE(balanced, 45);
-  EXPECT_GE(withinTen * 4, balanced * 3);
+  EXPECT_GE(balanced, 51);
+  EXPECT_GE(withinTen, 40);
+}
+
+// Power grows at least with the square of the speed in every row, for every pair of speeds, less
+// what rounding both powers to whole thousands of hp can take away: for v1 < v2 knots and
+// q = (v2 / v1)^2, the row holds at v2 at least q times its value at v1, less (1 + q) / 2.
+TEST_F(ReferenceTablesTest, SpeedCostsPowerInEveryRow) {
+  for (int row = TSpeedHPTable::FirstRow; row <= TSpeedHPTable::LastRow; ++row)
+    for (int v1 = TSpeedHPTable::FirstSpeed; v1 <= TSpeedHPTable::LastSpeed; ++v1)
+      for (int v2 = v1 + 1; v2 <= TSpeedHPTable::LastSpeed; ++v2) {
+        const double q = double(v2) * v2 / (double(v1) * v1);
+        const int32_t slow = SpeedHPTable.At(row, v1), fast = SpeedHPTable.At(row, v2);
+        EXPECT_GE(fast, q * slow - 0.5 * (1 + q)) << row * 1000 << " t: " << slow << " at " << v1 << " kn, " << fast
+                                                   << " at " << v2 << " kn";
+      }
+  // The calculation's power follows: at 3510 t, 32 knots take more than 1.4 times the power of 25.
+  EXPECT_GT(Horsepower(3510, 32) * 5, Horsepower(3510, 25) * 7);
 }
 
 // From one ton to the next the power never changes by more than 15 per cent, except where the

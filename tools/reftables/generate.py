@@ -8,27 +8,35 @@ How the figures come about (README.md has the longer account):
 
 1. Power. The Admiralty coefficient C = D^(2/3) V^3 / P of every ship in ships.py (SHIPS,
    UNBALANCED and POWER_ONLY) is fitted as ln C = c0 + c1 ln D + c2 F, with F = V / D^(1/6) the
-   speed-length figure. P(D, V) = D^(2/3) V^3 / C(D, V) is the installed power of a typical ship.
-2. The 3000-ton row serves every design under 4000 t. At the speeds of the fitted small ships
-   its values are the whole numbers, never falling with speed, that balance those ships best.
-3. The larger rows follow a surface, P(D, V) times a factor of speed and size, each row set for
-   the middle of its thousand and divided by its band factor; the rows between row 3 and the
-   surface step geometrically, so that no row boundary makes the power jump.
-4. Ordnance. Gun weights are the means of the documented guns of each calibre (guns.py). The mount
+   speed-length figure. P(D, V) = D^(2/3) V^3 / C(D, V) is the installed power of a typical ship;
+   times a factor of speed and size it gives the shape of the table where no ship fixes a cell.
+2. The horsepower table is a mixed-integer program over its 960 cells: in every row power grows
+   at least with the square of the speed (for every pair of speeds, less the rounding to whole
+   thousands) and never falls with speed; from one ton to the next the power changes by at most
+   15 per cent where no band factor steps; every warship stock design weighs 80 to 100 per cent
+   of its displacement, at least 25 of them 90 or more. Under these rules the program first finds
+   the most reference ships within 10 per cent of their displacement (proven optimal), then the
+   table nearest balance, smooth and nearest the shape.
+3. Ordnance. Gun weights are the means of the documented guns of each calibre (guns.py). The mount
    armour factor follows A(c) = a (c / 12)^p: the armour of a gunhouse or casemate grows with its
    size, and the calculation has no barbette zone, so the factor also carries the barbette.
-5. Calibration. a, p and the surface's factor are searched so that the fitted ships (those not
-   in HELD_OUT) balance: each total as close to the displacement as possible, no stock design
-   over its displacement, and the power of a ship of 6000 t and more within 25 per cent of her
-   installed power where the balance allows. The chosen values and every ship's result are
-   printed, the held-out ships apart.
+4. The shipped table is fitted on every ship of SHIPS; a second fit on the ships not in HELD_OUT
+   shows how the held-out ships come out under a table that did not see them.
 
-Run from anywhere: python3 tools/reftables/generate.py [--check] [--cpp]
+Needs numpy and scipy (scripts/install-deps.sh --tools). Run from anywhere:
+    /usr/bin/python3 tools/reftables/generate.py [--check] [--cpp]
 """
 import argparse
 import math
 import os
 import sys
+
+try:
+    import numpy as np
+    from scipy.optimize import Bounds, LinearConstraint, milp
+    from scipy.sparse import lil_matrix
+except ImportError:
+    sys.exit("generate.py needs numpy and scipy (Debian: python3-scipy; scripts/install-deps.sh --tools installs it)")
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from guns import GUNS, MOUNTS  # noqa: E402
@@ -46,26 +54,42 @@ def whole_speed(v):
     return int(v)
 
 
-# --- The design calculation, as far as the calibration needs it -------------------------------
+# --- The design calculation, as far as the fit needs it ----------------------------------------
+#
+# The program computes in x87 extended precision (long double) and rounds halves to even; numpy's
+# longdouble is that type on x86-64, so the totals here are the program's to the ton.
+
+L = np.longdouble
+F = np.float32
+
+
+def round_int(x):
+    """A real to the nearest integer, an exact half to the even neighbour."""
+    return int(np.rint(L(x)))
+
+
+BANDS = ((800, "2"), (900, "1.9"), (1000, "1.8"), (1100, "1.7"), (1200, "1.6"), (1400, "1.5"), (1600, "1.4"),
+         (1800, "1.3"), (2000, "1.2"), (4000, "1.1"), (6000, "1.05"), (8000, "1"), (10000, "0.9"),
+         (15000, "0.8"))
+
 
 def band_factor(d):
-    for limit, f in ((800, 2), (900, 1.9), (1000, 1.8), (1100, 1.7), (1200, 1.6), (1400, 1.5),
-                     (1600, 1.4), (1800, 1.3), (2000, 1.2), (4000, 1.1), (6000, 1.05), (8000, 1),
-                     (10000, 0.9), (15000, 0.8)):
+    for limit, f in BANDS:
         if d <= limit:
-            return f
-    return 0.7
+            return L(f)
+    return L("0.7")
 
 
 def horsepower(d, v, cell):
-    """Computed horsepower of a design; cell(row, speed) gives the table value."""
+    """Computed horsepower of a design of d tons at v knots; cell(row, speed) gives the table
+    value (thousands of hp)."""
     r = 3 if d < 3000 else min(d // 1000, 50)
     hp = cell(r, v) * 1000
     if d < 3000:
-        hp = round(hp * d / 3000)
+        hp = round_int(L(hp * d) / L(3000))
     elif d - r * 1000:
-        hp += round(hp / r * (d - r * 1000) / 1000)
-    return round(hp * band_factor(d))
+        hp += round_int(L(hp) / L(r) * L(d - r * 1000) / L(1000))
+    return round_int(L(hp) * band_factor(d))
 
 
 TURRET_ARMOR_FACTOR = (75, 100, 165, 220, 265)
@@ -76,24 +100,24 @@ def crew_per_gun(c):
 
 
 def zone(d, f, t):
-    w = round(t * f * d)
+    w = round_int(L(F(t)) * L(f) * L(d))
     if d > 25000:
-        w = round(w * 0.99)
+        w = round_int(L(w) * L("0.99"))
     elif d < 18000:
-        w = round(w * ((18000 - d) / 10000 + 1))
-    return round(w * 105 / 100)
+        w = round_int(L(w) * (L(18000 - d) / L(10000) + L(1)))
+    return round_int(L(w * 105) / L(100))
 
 
 def turret_weight(guns, pos, gun, t, tt, cdf):
     weight, factor = gun
-    s = TURRET_ARMOR_FACTOR[guns] * factor / 100
-    w = round(guns * weight * 2 + (tt / 2 + t) * s)
+    s = F(L(TURRET_ARMOR_FACTOR[guns] * factor) / L(100))
+    w = round_int(L(guns) * L(F(weight)) * L(2) + (L(F(tt)) / L(2) + L(F(t))) * L(s))
     if pos == "B":
-        w = round(w * 1.1)
+        w = round_int(L(w) * L("1.1"))
     elif pos == "X":
-        w = round(w * 1.05)
+        w = round_int(L(w) * L("1.05"))
     elif pos in "DERS":
-        w = round(w * (1.05 if cdf else 0.9))
+        w = round_int(L(w) * L("1.05" if cdf else "0.9"))
     return w
 
 
@@ -102,28 +126,28 @@ def design_weights(ship, cell, ordnance):
     d, v = ship["disp"], whole_speed(ship["speed"])
     b, dk, be, de, ct, sec, t, tt = ship["armour"]
     w = {"hull": d // 34 + d // 4 + 100, "hp": horsepower(d, v, cell)}
-    w["machinery"] = round(w["hp"] * 50 / 1000)
+    w["machinery"] = round_int(L(w["hp"] * 50) / L(1000))
     w["armour"] = zone(d, 0.014, b) + zone(d, 0.038, dk) + zone(d, 0.008, be) + zone(d, 0.01, de) + zone(d, 0.001, ct)
     main = ship["main"]
     w["turrets"] = [turret_weight(n, p, ordnance(main), t, tt, ship["cdf"]) for n, p in ship["turrets"]]
     c2, n2, tf = ship["sec"]
     c3, n3 = ship["ter"]
     w2, a2 = ordnance(c2)
-    s2 = TURRET_ARMOR_FACTOR[tf] * a2 / 100
-    w["secondary"] = round(n2 * w2 + n2 * sec * s2 / (tf or 1)) + n2 * 5
-    w["tertiary"] = round(n3 * ordnance(c3)[0]) + n3 * 5
+    s2 = F(L(TURRET_ARMOR_FACTOR[tf] * a2) / L(100))
+    w["secondary"] = round_int(L(n2) * L(F(w2)) + L(n2) * L(F(sec)) * L(s2) / L(tf or 1)) + n2 * 5
+    w["tertiary"] = round_int(L(n3) * L(F(ordnance(c3)[0]))) + n3 * 5
     tc, mounts = ship["torp"]
     w["torpedoes"] = sum(tc * n for n, _ in mounts)
     w["armament"] = sum(w["turrets"]) + w["secondary"] + w["tertiary"] + w["torpedoes"]
-    w["fire control"] = (0, 10, 12, 40, 45)[ship["fc"]] + round(d * 0.002)
-    w["tps"] = (0, round(d * 0.01) + 200, round(d * 0.012) + 210, round(d * 0.02) + 1000,
-                round(d * 0.022) + 1100)[ship["tps"]]
+    w["fire control"] = (0, 10, 12, 40, 45)[ship["fc"]] + round_int(L(d) * L("0.002"))
+    w["tps"] = (0, round_int(L(d) * L("0.01")) + 200, round_int(L(d) * L("0.012")) + 210,
+                round_int(L(d) * L("0.02")) + 1000, round_int(L(d) * L("0.022")) + 1100)[ship["tps"]]
     crew = sum(max(n, 1) for n, _ in ship["turrets"]) * crew_per_gun(main)
     crew += crew_per_gun(c2) * n2 + crew_per_gun(c3) * n3 + sum(3 * n for n, _ in mounts)
     crew += w["machinery"] // 16 + (d // 1000) * 10
     crew += sum(inc for limit, inc in ((1000, 8), (1500, 8), (2000, 10), (3000, 10)) if d > limit)
     w["crew"] = crew
-    w["accommodation"] = round(crew * 0.7) if ship["cramped"] else crew
+    w["accommodation"] = round_int(L(crew) * L("0.7")) if ship["cramped"] else crew
     w["total"] = (w["armour"] + w["machinery"] + w["hull"] + w["armament"] + w["accommodation"]
                   + w["tps"] + w["fire control"])
     return w
@@ -164,102 +188,6 @@ def installed_power(coef, d, v):
     return d ** (2 / 3) * v ** 3 / admiralty_coefficient(coef, d, v)
 
 
-# --- The horsepower table ------------------------------------------------------------------------
-#
-# Within a row the calculation's power grows in proportion to the displacement and is multiplied
-# by the band factor, so a row is best described by its power per ton and band, u = T / r
-# (T the table value in thousands of hp, r the row): a design of D tons gets about u x D x band(D)
-# hp. At the first ton of a row the power moves from u(r - 1) to u(r) with the band factor
-# unchanged, so neighbouring rows must hold nearly the same u or the power jumps there.
-
-FLAT_COST = 0.05 # cost of a value of the 3000-ton row equal to the one for one knot less
-ROW_STEP = 1.12  # largest ratio of u between neighbouring rows the generator allows itself
-
-
-# Sizes (tons) and speeds (knots) of the ships the surface's factor is fitted to; beyond them the
-# factor stays at its value on the edge, and the power follows the Admiralty law alone.
-SURFACE_SIZES = (6000, 32000)
-SURFACE_SPEEDS = (18, 31)
-
-
-def surface_power(coef, params, d, v):
-    """Power of the table for rows 4 to 50: the installed power of a typical ship of the size and
-    speed, times a factor of speed and size (params: m0 to m2)."""
-    m0, m1, m2 = params
-    x = (min(max(v, SURFACE_SPEEDS[0]), SURFACE_SPEEDS[1]) - 22) / 10
-    y = math.log(min(max(d, SURFACE_SIZES[0]), SURFACE_SIZES[1]) / 20000)
-    return installed_power(coef, d, v) * math.exp(m0 + m1 * x + m2 * y)
-
-
-def surface_per_ton(coef, params, r, v):
-    d = r * 1000 + 500  # rows are not interpolated: set each for the middle of its thousand
-    return surface_power(coef, params, d, v) / (d * band_factor(d))
-
-
-def speed_hp_table(coef, params, row3):
-    """The table: row3 maps the speeds of the small ships to the 3000-ton row's values (the
-    thousands of hp that serve every design under 4000 t); the rows from a join row on follow the
-    surface, and the rows between step geometrically from row 3 to the join row at every speed.
-    The join row is the first that no speed reaches with steps of more than ROW_STEP."""
-    first = min(row3)
-    surface = {(r, v): surface_per_ton(coef, params, r, v) for r in ROWS if r > 3 for v in SPEEDS}
-    row3_per_ton = {}
-    for v in SPEEDS:
-        if v in row3:
-            row3_per_ton[v] = row3[v] / 3
-        else:
-            # Below the speeds of the small ships the row takes the surface's power per ton of
-            # the 4000-ton row, never more than at the first of those speeds.
-            row3_per_ton[v] = min(row3[first] / 3, surface[4, v])
-
-    def steps_within(r):
-        return all(1 / ROW_STEP <= (surface[r, v] / row3_per_ton[v]) ** (1 / (r - 3)) <= ROW_STEP for v in SPEEDS)
-
-    joined = next((r for r in range(4, 51) if steps_within(r)), 50)
-    table = {}
-    for v in SPEEDS:
-        u3 = row3_per_ton[v]
-        step = (surface[joined, v] / u3) ** (1 / (joined - 3))
-        for r in ROWS:
-            if r == 3:
-                value = row3[v] if v in row3 else max(1, round(u3 * 3))
-            else:
-                value = max(1, round((u3 * step ** (r - 3) if r < joined else surface[r, v]) * r))
-            # More speed never takes less power.
-            table[r, v] = max(value, table[r, v - 1]) if v > SPEEDS[0] else value
-    limit_row_steps(table)
-    return table
-
-
-def limit_row_steps(table, limit=1.14):
-    """Where the first ton of a row still gets more than `limit` times the power of the ton
-    before it (or less than 1 / limit), moves the row's value towards the row before. A row that
-    begins on a band boundary needs this: its first ton takes the band factor below the boundary,
-    the rest of the row the one above. Power keeps rising with speed."""
-    def power(d, v):
-        return horsepower(d, v, lambda rr, vv: table[rr, vv])
-    for r in range(4, 51):
-        for v in SPEEDS:
-            while power(r * 1000, v) > limit * power(r * 1000 - 1, v):
-                table[r, v] -= 1
-            while power(r * 1000, v) * limit < power(r * 1000 - 1, v):
-                table[r, v] += 1
-        for v in SPEEDS[1:]:
-            table[r, v] = max(table[r, v], table[r, v - 1])
-
-
-def largest_row_step(table):
-    """Largest ratio of the calculation's power from one ton to the next at a row boundary, over
-    every speed (the steps inside a row are those of the band factor)."""
-    worst = 1.0
-    for v in SPEEDS:
-        for r in range(4, 51):
-            below = horsepower(r * 1000 - 1, v, lambda rr, vv: table[rr, vv])
-            here = horsepower(r * 1000, v, lambda rr, vv: table[rr, vv])
-            worst = max(worst, here / below, below / here)
-    return worst
-
-
 # --- Ordnance -----------------------------------------------------------------------------------
 
 def gun_weight(c):
@@ -293,11 +221,95 @@ def ordnance_rows(a, p):
 
 
 def ordnance_lookup(rows):
-    table = {r[0]: (r[2] / 10, r[4]) for r in rows}
+    table = {r[0]: (F(L(r[2]) / L(10)), r[4]) for r in rows}
     return lambda c: table[min(c, MAX_CALIBRE)]
 
 
-# --- Calibration --------------------------------------------------------------------------------
+# --- The horsepower table ------------------------------------------------------------------------
+#
+# Within a row the calculation's power grows in proportion to the displacement and is multiplied
+# by the band factor: a design of D tons in row r gets about T / r x D x band(D) thousand hp (T the
+# table value). Every rule on the table is therefore linear in the whole-number cells, and each
+# ship depends on one cell only, so the table is fitted as a mixed-integer program over the cells.
+
+# Sizes (tons) and speeds (knots) of the ships the shape factor was fitted to; beyond them the
+# factor stays at its value on the edge, and the power follows the Admiralty law alone.
+SURFACE_SIZES = (6000, 32000)
+SURFACE_SPEEDS = (18, 31)
+# The shape factor exp(m0 + m1 x + m2 y), x = (V - 22)/10, y = ln(D/20000): the factor over the
+# typical installed power at which the large ships of the reference set balance (more power for
+# speed, a little less for size). It shapes the cells that no ship fixes.
+SURFACE_FACTOR = (0.190, 0.521, -0.135)
+
+STEP_LIMIT = 0.15  # largest change of the power from one ton to the next where no band factor steps
+STEP_MARGIN = 0.001  # kept clear of that limit, for the rounding of the horsepower to whole hp
+SHARE_WITHIN = 0.10  # a ship balances when her total lies within 10 per cent of her displacement
+STOCK_FLOOR = 0.80  # no warship stock design under 80 per cent of its displacement
+STOCK_GOOD = 0.90  # ... and at least STOCK_GOOD_COUNT of them at 90 per cent or more
+STOCK_GOOD_COUNT = 25
+SHAPE_WEIGHT = 0.05  # weight of a cell's relative distance from the shape, once the ships are held
+BEND_WEIGHT = 0.05  # weight of a relative bend of the table
+SECOND_GAP = 0.10  # the second step stops within 10 per cent of its optimum (the first step is exact)
+LARGE_SHIP = 6000  # tons: the ships that must balance wherever the rules allow
+
+
+def surface_power(coef, d, v):
+    """Power of a typical ship of d tons at v knots times the shape factor (hp)."""
+    m0, m1, m2 = SURFACE_FACTOR
+    x = (min(max(v, SURFACE_SPEEDS[0]), SURFACE_SPEEDS[1]) - 22) / 10
+    y = math.log(min(max(d, SURFACE_SIZES[0]), SURFACE_SIZES[1]) / 20000)
+    return installed_power(coef, d, v) * math.exp(m0 + m1 * x + m2 * y)
+
+
+def surface_cell(coef, r, v):
+    """The table value (thousands of hp) the shape alone would give row r at v knots: set for the
+    middle of the row's thousand (of 3000 to 4000 t for row 3) and divided by its band factor."""
+    d = r * 1000 + 500
+    return max(1.0, surface_power(coef, d, v) / (d * float(band_factor(d))) * r)
+
+
+def speed_law_floor(v1, v2, t1):
+    """Least value at v2 knots for t1 at v1 < v2: a power growing with the square of the speed,
+    less the rounding of both to whole thousands."""
+    q = (v2 / v1) ** 2
+    return q * t1 - 0.5 * (1 + q)
+
+
+def row_join(r):
+    """Power at the last ton of row r - 1 per unit of that row's value (the first ton of row r
+    gets its value times the same band factor)."""
+    return (r - 1 + 0.999) / (r - 1)
+
+
+def cell_of(ship):
+    d = ship["disp"]
+    return (3 if d < 3000 else min(d // 1000, 50)), whole_speed(ship["speed"])
+
+
+def largest_step(table):
+    """Largest change of the calculation's power from one ton to the next where no band factor
+    steps, over every speed: at a row boundary (inside a row a ton adds its share of the row)."""
+    worst = 0.0
+    for v in SPEEDS:
+        for r in range(4, 51):
+            below = horsepower(r * 1000 - 1, v, lambda rr, vv: table[rr, vv])
+            here = horsepower(r * 1000, v, lambda rr, vv: table[rr, vv])
+            worst = max(worst, abs(here / below - 1))
+    return worst
+
+
+def check_table(table):
+    """The rules every generated table keeps; raises on a break."""
+    for r in ROWS:
+        for v1 in SPEEDS:
+            for v2 in SPEEDS:
+                if v2 > v1:
+                    assert table[r, v2] >= table[r, v1], (r, v1, v2)
+                    assert table[r, v2] >= speed_law_floor(v1, v2, table[r, v1]) - 1e-9, (r, v1, v2)
+    assert largest_step(table) <= STEP_LIMIT, largest_step(table)
+
+
+# --- The fit -------------------------------------------------------------------------------------
 
 def stock_variant(ship):
     """The ship as its stock design enters it: the changes of STOCK_CHANGES, then as many
@@ -312,119 +324,188 @@ def stock_variant(ship):
     return s
 
 
-def balance_error(ship, table, lookup):
-    return design_weights(ship, lambda r, v: table[r, v], lookup)["total"] / ship["disp"] - 1
-
-
-def case_cost(case, error, hp):
-    """What a result costs the fit. A stock design (case["stock"]) counts only by the colour of
-    its total: over the displacement (red in the window) costs most, under 90 per cent a little.
-    A ship costs her error, much more beyond 10 and 15 per cent, and for a ship of 6000 t and
-    more a power (hp, 0 for none) more than 25 per cent off her installed power."""
-    if case.get("stock"):
-        return 1000 if error > 0 else (10 - 100 * error if error < -0.10 else 0)
-    cost = abs(error) * 10 + (30 if abs(error) > 0.15 else 10 if abs(error) > 0.10 else 0)
-    if case["disp"] >= 6000 and hp:
-        cost += 10 * max(0.0, abs(math.log(hp / case["power"])) - math.log(1.25))
-    return cost
+def stock_designs():
+    return [stock_variant(s) for s in SHIPS if s["name"] in STOCK]
 
 
 def fitted_ships():
     return [s for s in SHIPS if s["name"] not in HELD_OUT]
 
 
-def cases(ships):
-    """Each ship, and the stock design beside it where it has one."""
-    for s in ships:
-        yield s
-        if s["name"] in STOCK:
-            yield dict(stock_variant(s), stock=True)
+def totals_by_value(ship, lookup, top):
+    """The ship's total (tons) for each value 0 to top of her cell."""
+    return [design_weights(ship, lambda r, v: t, lookup)["total"] for t in range(top + 1)]
 
 
-def fit_row3(lookup):
-    """The 3000-ton row at the speeds of the fitted ships under 4000 t: the values, never falling
-    with speed, whose summed cost over those ships (and their stock designs) is least. Each ship
-    depends on the value of its own speed only, so a walk over the speeds finds the best."""
-    small = [c for c in cases(fitted_ships()) if c["disp"] < 4000]
-    speeds = list(range(min(whole_speed(c["speed"]) for c in small), SPEEDS[-1] + 1))
-    values = range(4, 40)
-
-    def cost(v, t):
-        return sum(case_cost(c, balance_error(c, {(3, v): t}, lookup), 0)
-                   for c in small if whole_speed(c["speed"]) == v)
-
-    # A value equal to the one for the next lower speed costs a little: the row should rise
-    # with speed wherever the ships allow it.
-    def extended(prev, v, t):
-        return prev[0] + cost(v, t) + (FLAT_COST if prev[1][-1] == t else 0), prev[1] + [t]
-
-    best = {t: (cost(speeds[0], t), [t]) for t in values}
-    for v in speeds[1:]:
-        best = {t: min((extended(best[u], v, t) for u in values if u <= t), key=lambda x: x[0]) for t in values}
-    return dict(zip(speeds, min(best.values(), key=lambda x: x[0])[1]))
+def values_where(totals, ok):
+    """Least and greatest cell value (from 1) whose total passes ok; None where none does. The
+    total never falls as the value grows, so the passing values are one run."""
+    passing = [t for t in range(1, len(totals)) if ok(totals[t])]
+    return (passing[0], passing[-1]) if passing else None
 
 
-def fit_cost(coef, params, row3, lookup):
-    table = speed_hp_table(coef, params, row3)
-    total = 0.0
-    for c in cases(fitted_ships()):
-        if c["disp"] >= 4000:
-            hp = horsepower(c["disp"], whole_speed(c["speed"]), lambda r, v: table[r, v])
-            total += case_cost(c, balance_error(c, table, lookup), hp)
-    return total
+class TableProgram:
+    """The mixed-integer program over the cells.
 
+    Variables: the 960 cells (whole thousands of hp), for each cell its relative distance from
+    the shape, for each ship to balance a 0/1 "within 10 per cent" and her cell's relative
+    distance from the value that balances her exactly, for each stock design a 0/1 "at 90 per
+    cent or more". Rules (hard): the speed law for every pair of speeds of a row, power never
+    falling with speed, at most STEP_LIMIT from the last ton of a row to the first of the next,
+    every stock design at most its displacement and at least STOCK_FLOOR of it, and at least
+    STOCK_GOOD_COUNT of them at STOCK_GOOD. First the program finds the most ships within 10 per
+    cent (a ship of 6000 t and more counts a little more, a stock design at 90 per cent a little),
+    proven optimal; then, holding which ships and designs that step put within, the table nearest
+    balance for every ship, without bends and nearest the shape."""
 
-def nelder_mead(f, x0, steps, iterations):
-    n = len(x0)
-    points = [list(x0)] + [[x + (steps[i] if i == j else 0) for j, x in enumerate(x0)] for i in range(n)]
-    values = [f(p) for p in points]
-    for _ in range(iterations):
-        order = sorted(range(n + 1), key=lambda i: values[i])
-        points, values = [points[i] for i in order], [values[i] for i in order]
-        centre = [sum(p[j] for p in points[:-1]) / n for j in range(n)]
-        worst = points[-1]
-        reflected = [c + (c - w) for c, w in zip(centre, worst)]
-        fr = f(reflected)
-        if fr < values[0]:
-            expanded = [c + 2 * (c - w) for c, w in zip(centre, worst)]
-            fe = f(expanded)
-            points[-1], values[-1] = (expanded, fe) if fe < fr else (reflected, fr)
-        elif fr < values[-2]:
-            points[-1], values[-1] = reflected, fr
+    def __init__(self, coef, lookup, ships, stock):
+        self.cells = [(r, v) for r in ROWS for v in SPEEDS]
+        self.index = {c: i for i, c in enumerate(self.cells)}
+        self.target = {c: surface_cell(coef, *c) for c in self.cells}
+        self.top = {c: max(30, math.ceil(4 * self.target[c])) for c in self.cells}
+        self.ships = []
+        for s in ships:
+            totals = totals_by_value(s, lookup, self.top[cell_of(s)])
+            d = s["disp"]
+            within = values_where(totals, lambda x: abs(x / d - 1) <= SHARE_WITHIN)
+            exact = next((t for t in range(1, len(totals)) if totals[t] >= d), len(totals) - 1)
+            self.ships.append((s, within, exact))
+        self.stock = []
+        for s in stock:
+            totals = totals_by_value(s, lookup, self.top[cell_of(s)])
+            d = s["disp"]
+            black = values_where(totals, lambda x: x <= d)
+            floor = values_where(totals, lambda x: x * 100 >= d * round(100 * STOCK_FLOOR))
+            good = values_where(totals, lambda x: x * 100 >= d * round(100 * STOCK_GOOD))
+            if black is None or floor is None or floor[0] > black[1]:
+                raise SystemExit(f"stock design {s['name']} cannot weigh {STOCK_FLOOR:.0%} to 100% of its displacement")
+            # A design that cannot reach 90 per cent gets a value past its cell's greatest.
+            self.stock.append((s, black[1], floor[0], good[0] if good else self.top[cell_of(s)] + 1))
+
+    def solve(self, held=None):
+        """The first step (held None) or, holding its 0/1 values, the second; returns the values
+        of the variables."""
+        n, nz, ny = len(self.cells), len(self.ships), len(self.stock)
+        bends = self.bends()
+        z0, y0 = 2 * n, 2 * n + nz
+        e0 = y0 + ny
+        b0 = e0 + nz
+        size = b0 + len(bends)
+        lower, upper = np.zeros(size), np.full(size, np.inf)
+        integral = np.zeros(size)
+        for c, i in self.index.items():
+            lower[i], upper[i], integral[i] = 1, self.top[c], 1
+        upper[z0:e0], integral[z0:e0] = 1, 1
+        rows = []  # (coefficients, least, greatest)
+        for r in ROWS:
+            for v1 in SPEEDS:
+                for v2 in SPEEDS:
+                    if v2 > v1:
+                        q = (v2 / v1) ** 2
+                        rows.append(({self.index[r, v2]: 1, self.index[r, v1]: -q}, -0.5 * (1 + q), np.inf))
+                if v1 > SPEEDS[0]:
+                    rows.append(({self.index[r, v1]: 1, self.index[r, v1 - 1]: -1}, 0, np.inf))
+        for r in range(4, 51):
+            k = row_join(r)
+            for v in SPEEDS:
+                here, below = self.index[r, v], self.index[r - 1, v]
+                rows.append(({here: 1, below: -(1 + STEP_LIMIT - STEP_MARGIN) * k}, -np.inf, 0))
+                rows.append(({here: 1, below: -(1 - STEP_LIMIT + STEP_MARGIN) * k}, 0, np.inf))
+        if held is None:
+            upper[n:2 * n], upper[b0:] = 0, 0
         else:
-            contracted = [c + 0.5 * (w - c) for c, w in zip(centre, worst)]
-            fc = f(contracted)
-            if fc < values[-1]:
-                points[-1], values[-1] = contracted, fc
-            else:
-                for i in range(1, n + 1):
-                    points[i] = [a + 0.5 * (b - a) for a, b in zip(points[0], points[i])]
-                    values[i] = f(points[i])
-    i = min(range(n + 1), key=lambda k: values[k])
-    return points[i], values[i]
+            lower[z0:e0] = upper[z0:e0] = np.round(held[z0:e0])
+            for c, i in self.index.items():
+                t = self.target[c]
+                rows.append(({i: 1, n + i: -t}, -np.inf, t))
+                rows.append(({i: 1, n + i: t}, t, np.inf))
+            for k, (three, scale) in enumerate(bends):
+                bend = {self.index[c]: w for c, w in three}
+                rows.append(({**bend, b0 + k: -scale}, -np.inf, 0))
+                rows.append(({**bend, b0 + k: scale}, 0, np.inf))
+        for k, (s, within, exact) in enumerate(self.ships):
+            i = self.index[cell_of(s)]
+            rows.append(({i: 1, e0 + k: -exact}, -np.inf, exact))
+            rows.append(({i: 1, e0 + k: exact}, exact, np.inf))
+            if within is None:
+                upper[z0 + k] = 0
+                continue
+            rows.append(({i: 1, z0 + k: -(within[0] - 1)}, 1, np.inf))
+            rows.append(({i: 1, z0 + k: self.top[cell_of(s)] - within[1]}, -np.inf, self.top[cell_of(s)]))
+        for k, (s, black, floor, good) in enumerate(self.stock):
+            i = self.index[cell_of(s)]
+            upper[i], lower[i] = min(upper[i], black), max(lower[i], floor)
+            rows.append(({i: 1, y0 + k: -(good - lower[i])}, lower[i], np.inf))
+        rows.append(({y0 + k: 1 for k in range(ny)}, STOCK_GOOD_COUNT, np.inf))
+        first = np.zeros(size)
+        for k, (s, _, _) in enumerate(self.ships):
+            first[z0 + k] = -(1000 + (30 if s["disp"] >= LARGE_SHIP else 0))
+        first[y0:e0] = -1
+        second = np.zeros(size)
+        second[n:2 * n] = SHAPE_WEIGHT
+        second[e0:b0] = 1
+        second[b0:] = BEND_WEIGHT
+        a = lil_matrix((len(rows), size))
+        least, greatest = np.zeros(len(rows)), np.zeros(len(rows))
+        for j, (coefficients, lo, hi) in enumerate(rows):
+            for i, x in coefficients.items():
+                a[j, i] = x
+            least[j], greatest[j] = lo, hi
+        # scipy 1.10's HiGHS presolve wrongly reports some of these programs infeasible.
+        result = milp(first if held is None else second, integrality=integral,
+                      bounds=Bounds(lower, upper), constraints=LinearConstraint(a.tocsr(), least, greatest),
+                      options={"presolve": False, "mip_rel_gap": 0 if held is None else SECOND_GAP})
+        if result.status != 0:
+            raise SystemExit(f"the fit failed: {result.message}")
+        return result.x
+
+    def bends(self):
+        """The bends of the table, each as three cells with their weights and a scale: along a
+        row the second difference of the values over the speeds, across the rows that of the
+        power per ton (value / row). A cell that no ship fixes follows its neighbours."""
+        bends = []
+        for r in ROWS:
+            for v in SPEEDS[1:-1]:
+                bends.append(((((r, v - 1), 1), ((r, v), -2), ((r, v + 1), 1)), self.target[r, v]))
+        for r in ROWS[1:-1]:
+            for v in SPEEDS:
+                bends.append(((((r - 1, v), 1 / (r - 1)), ((r, v), -2 / r), ((r + 1, v), 1 / (r + 1))),
+                              self.target[r, v] / r))
+        return bends
+
+    def table(self):
+        x = self.solve(self.solve())
+        return {c: int(round(x[i])) for c, i in self.index.items()}
 
 
-def calibrate(coef):
-    """For each mount armour factor of a small grid: the 3000-ton row, then the surface's
-    factor by simplex searches from a few starting points (the cost has many local minima). The
-    least cost wins."""
-    best = None
-    for p in (1.0,):
-        for a in (16, 20, 24, 28, 32):
-            lookup = ordnance_lookup(ordnance_rows(a, p))
-            row3 = fit_row3(lookup)
-            for start in ([0.4, 0.2, 0.1], [0.5, 0.0, 0.3], [0.3, 0.5, -0.2]):
-                params, cost = nelder_mead(lambda x: fit_cost(coef, x, row3, lookup), start, [0.2, 0.2, 0.2], 150)
-                if best is None or cost < best[0]:
-                    best = (cost, params, row3, a, p)
-    return best[1:]
+def fit_table(coef, lookup, ships):
+    """The table whose balance of ships is best under the rules, every stock design held."""
+    table = TableProgram(coef, lookup, ships, stock_designs()).table()
+    check_table(table)
+    return table
 
 
 # --- Output -------------------------------------------------------------------------------------
 
+# The mount armour factor A(c) = a (c / 12)^p: 24 for 12 inches, 12 for 6 inches.
+MOUNT_ARMOUR = (24, 1.0)
+SHOWN_ROWS = (3, 4, 5, 10, 20)
+SHOWN_SPEEDS = (16, 22, 25, 28, 32, 35)
+
+
 def write_lines(path, lines):
     with open(path, "wb") as f:
         f.write("".join(line + "\r\n" for line in lines).encode("ascii"))
+
+
+def share(ship, table, lookup):
+    return design_weights(ship, lambda r, v: table[r, v], lookup)["total"] / ship["disp"]
+
+
+def balance_count(ships, table, lookup):
+    """How many of the ships lie within 10 per cent, and the worst share."""
+    shares = [share(s, table, lookup) for s in ships]
+    return sum(1 for x in shares if abs(x - 1) <= SHARE_WITHIN), min(shares, key=lambda x: -abs(x - 1))
 
 
 def review(table, lookup):
@@ -434,18 +515,30 @@ def review(table, lookup):
     for s in SHIPS + UNBALANCED:
         tag = "U" if s in UNBALANCED else "H" if s["name"] in HELD_OUT else "F"
         w = design_weights(s, lambda r, v: table[r, v], lookup)
-        error = w["total"] / s["disp"] - 1
-        groups[tag].append(error)
-        stock = ""
-        if s["name"] in STOCK:
-            stock = f"{100 * (1 + balance_error(stock_variant(s), table, lookup)):6.1f}"
+        groups[tag].append(s)
+        stock = f"{100 * share(stock_variant(s), table, lookup):6.1f}" if s["name"] in STOCK else ""
         print(f"{tag:2}{s['name']:18} {s['disp']:6} {whole_speed(s['speed']):3} {s['power']:9} {w['hp']:7} "
-              f"{w['hp'] / s['power']:5.2f} {w['total']:6} {100 * (1 + error):6.1f}  {stock}")
+              f"{w['hp'] / s['power']:5.2f} {w['total']:6} {100 * w['total'] / s['disp']:6.1f}  {stock}")
     for tag, name in (("F", "fitted"), ("H", "held out"), ("U", "not balanced")):
-        errors = groups[tag]
-        within = sum(1 for e in errors if abs(e) <= 0.10)
-        print(f"{name}: {len(errors)} ships, {within} within 10 per cent, worst {100 * max(errors, key=abs):+.1f} per cent, "
-              f"mean absolute {100 * sum(abs(e) for e in errors) / len(errors):.1f}")
+        within, worst = balance_count(groups[tag], table, lookup)
+        print(f"{name}: {len(groups[tag])} ships, {within} within 10 per cent, worst {100 * worst:.1f} per cent")
+    large = [s for s in SHIPS if s["disp"] >= LARGE_SHIP]
+    off = [f"{s['name']} {100 * share(s, table, lookup):.1f}" for s in large
+           if abs(share(s, table, lookup) - 1) > SHARE_WITHIN]
+    print(f"ships of {LARGE_SHIP} t and more: {len(large) - len(off)} of {len(large)} within 10 per cent"
+          + (f" (not: {', '.join(off)})" if off else ""))
+    shares = [share(s, table, lookup) for s in stock_designs()]
+    print(f"stock designs: {len(shares)}, {sum(1 for x in shares if x >= STOCK_GOOD)} at 90 to 100 per cent, "
+          f"least {100 * min(shares):.1f}, most {100 * max(shares):.1f}")
+
+
+def review_held_out(coef, lookup):
+    """A table fitted on the fitted ships alone, and how the held-out ships come out under it."""
+    table = fit_table(coef, lookup, fitted_ships())
+    held = [s for s in SHIPS if s["name"] in HELD_OUT]
+    for name, ships in (("fitted", fitted_ships()), ("held out", held)):
+        within, worst = balance_count(ships, table, lookup)
+        print(f"  {name}: {within} of {len(ships)} within 10 per cent, worst {100 * worst:.1f} per cent")
 
 
 def main():
@@ -455,20 +548,24 @@ def main():
     args = ap.parse_args()
 
     coef = fit_admiralty(power_points())
-    params, row3, a, p = calibrate(coef)
-    table = speed_hp_table(coef, params, row3)
-    ordnance = ordnance_rows(a, p)
+    ordnance = ordnance_rows(*MOUNT_ARMOUR)
     lookup = ordnance_lookup(ordnance)
+    table = fit_table(coef, lookup, SHIPS)
 
     print(f"Admiralty coefficient: ln C = {coef[0]:.4f} {coef[1]:+.4f} ln D {coef[2]:+.4f} V/D^(1/6)")
-    print(f"Surface: installed power x exp({params[0]:.3f} {params[1]:+.3f} x {params[2]:+.3f} y), "
-          f"x = (V - 22)/10 for {SURFACE_SPEEDS[0]} to {SURFACE_SPEEDS[1]} kn, "
+    print(f"Shape: installed power x exp({SURFACE_FACTOR[0]:.3f} {SURFACE_FACTOR[1]:+.3f} x "
+          f"{SURFACE_FACTOR[2]:+.3f} y), x = (V - 22)/10 for {SURFACE_SPEEDS[0]} to {SURFACE_SPEEDS[1]} kn, "
           f"y = ln(D/20000) for {SURFACE_SIZES[0]} to {SURFACE_SIZES[1]} t")
-    print("3000-ton row at the small ships' speeds: " + ", ".join(f"{v} kn {t}" for v, t in sorted(row3.items())))
-    print(f"Mount armour factor: A(c) = {a} (c/12)^{p}")
-    print(f"Largest step from one ton to the next at a row boundary: {100 * (largest_row_step(table) - 1):.1f} per cent")
+    print(f"Mount armour factor: A(c) = {MOUNT_ARMOUR[0]} (c/12)^{MOUNT_ARMOUR[1]}")
+    print(f"Largest step from one ton to the next at a row boundary: {100 * largest_step(table):.1f} per cent")
+    print("rows (thousands of hp) at " + ", ".join(f"{v}" for v in SHOWN_SPEEDS) + " kn:")
+    for r in SHOWN_ROWS:
+        print(f"  {r * 1000:6} t: " + " ".join(f"{table[r, v]:4}" for v in SHOWN_SPEEDS))
     print()
     review(table, lookup)
+    print()
+    print("Fitted on the fitted ships alone:")
+    review_held_out(coef, lookup)
     print()
     print("Mounts (calculated weight against the approximate revolving weight, no barbette):")
     for name, c, guns, t, tt, real in MOUNTS:

@@ -334,8 +334,8 @@ POWER_ONLY = [
 ]
 
 # The stock designs of tools/stockdesigns that are ships of this list. The designer window's
-# limits change some of them; the generator applies the same changes when it checks that each
-# stock design weighs 90 to 100 per cent of its displacement.
+# limits change some of them; the generator applies the same changes when it holds each stock
+# design at 80 to 100 per cent of its displacement (and 25 of them at 90 or more).
 STOCK = {
     "Dreadnought", "Invincible", "Minotaur", "Lion", "Iron Duke", "Queen Elizabeth", "Chatham", "Arethusa",
     "Milne (M class)", "Nassau", "Kaiser", "Moltke", "Derfflinger", "Scharnhorst", "Dresden", "G101", "Wyoming",

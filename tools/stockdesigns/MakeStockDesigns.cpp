@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -35,10 +36,21 @@
 
 namespace {
 
+// Every warship design weighs at least kLeastShare per cent of its displacement, and at least
+// kWellBalanced of them 90 per cent or more.
+constexpr double kLeastShare = 80.0;
+constexpr int kWellBalanced = 25;
+
 class StockDesignWriter {
  public:
   StockDesignWriter(TfrmDesignMain& window, TdlgAddTurret& dialog, TMessageRecorder& messages)
       : w_(window), dialog_(dialog), messages_(messages) {}
+
+  // True when enough of the warships written so far weigh 90 per cent or more; prints the count.
+  bool EnoughWellBalanced() const {
+    std::printf("%d of %d warships at 90 per cent of their displacement or more\n", wellBalanced_, warships_);
+    return wellBalanced_ >= kWellBalanced;
+  }
 
   // Fills, checks and writes one design; false, with the reasons printed, when a check fails.
   bool Write(const StockShip& ship, const std::string& outputFolder) {
@@ -175,8 +187,12 @@ class StockDesignWriter {
     ratio_ = 100.0 * total / s.displacement;
     // A total over the displacement shows red in the window.
     if (total > s.displacement) problems_.push_back("total " + std::to_string(total) + " t over the displacement");
-    if (!s.merchantHull && ratio_ < 90.0)
-      problems_.push_back("total " + std::to_string(total) + " t under 90 per cent of the displacement");
+    if (!s.merchantHull && ratio_ < kLeastShare)
+      problems_.push_back("total " + std::to_string(total) + " t under 80 per cent of the displacement");
+    if (!s.merchantHull) {
+      ++warships_;
+      if (total * 10 >= int64_t{s.displacement} * 9) ++wellBalanced_;
+    }
     limits_ = DesignLimitsText(*w_.Design);
     if (!s.merchantHull && !DesignLimitViolations(*w_.Design).empty()) problems_.push_back(limits_);
   }
@@ -187,6 +203,9 @@ class StockDesignWriter {
     for (const std::string& p : problems_) std::printf("    %s\n", p.c_str());
     return problems_.empty();
   }
+
+  int warships_ = 0;      // warship designs checked
+  int wellBalanced_ = 0;  // ... of which at 90 per cent of the displacement or more
 
   TfrmDesignMain& w_;
   TdlgAddTurret& dialog_;
@@ -235,6 +254,7 @@ int main(int argc, char** argv) {
     }
     StockDesignWriter writer(window, dialog, messages);
     for (const StockShip& ship : StockShips()) ok = writer.Write(ship, output) && ok;
+    ok = writer.EnoughWellBalanced() && ok;
     dlgAddTurret = nullptr;
     frmDesignMain = nullptr;
   }
