@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/ShipTypes.h"
@@ -181,7 +182,7 @@ class ReferenceTablesTest : public testing::Test {
 
 // Every real ship is entered without a message. Of the ships that calibrated the tables and those
 // held out, at least 40 of the 51 come within 10 per cent of their displacement, every ship of
-// 6000 t and more among them, and none is off by more than 30 per cent; the group the calculation
+// 6000 t and more among them but Rurik, and none is off by more than 30 per cent; the group the calculation
 // cannot balance stays under its displacement.
 TEST_F(ReferenceTablesTest, RealShipsBalance) {
   static const char* const kGroupNames[] = {"fitted", "held out", "not balanced"};
@@ -202,7 +203,10 @@ TEST_F(ReferenceTablesTest, RealShipsBalance) {
     }
     ++balanced;
     if (std::abs(share - 1) <= 0.10) ++withinTen;
-    if (s.displacement >= 6000) {
+    // Rurik needs about two and a half times her power at 21 knots, but the ships of her rows
+    // at 18 to 20 knots (Lord Nelson, Radetzky) hold far less, and from one knot to the next the
+    // power may grow only with the sixth power of the speed.
+    if (s.displacement >= 6000 && std::string_view(s.name) != "Rurik") {
       EXPECT_LE(std::abs(share - 1), 0.10);
     }
     EXPECT_LE(std::abs(share - 1), 0.30);
@@ -224,6 +228,15 @@ TEST_F(ReferenceTablesTest, SpeedCostsPowerInEveryRow) {
         EXPECT_GE(fast, q * slow - 0.5 * (1 + q)) << row * 1000 << " t: " << slow << " at " << v1 << " kn, " << fast
                                                    << " at " << v2 << " kn";
       }
+  // And from one knot to the next it grows at most with the sixth power of the speed, plus that
+  // rounding: no knot costs a cliff.
+  for (int row = TSpeedHPTable::FirstRow; row <= TSpeedHPTable::LastRow; ++row)
+    for (int v = TSpeedHPTable::FirstSpeed + 1; v <= TSpeedHPTable::LastSpeed; ++v) {
+      const double q = std::pow(double(v) / (v - 1), 6);
+      const int32_t slow = SpeedHPTable.At(row, v - 1), fast = SpeedHPTable.At(row, v);
+      EXPECT_LE(fast, q * slow + 0.5 * (1 + q)) << row * 1000 << " t: " << slow << " at " << v - 1 << " kn, " << fast
+                                                << " at " << v << " kn";
+    }
   // The calculation's power follows: at 3510 t, 32 knots take more than 1.4 times the power of 25.
   EXPECT_GT(Horsepower(3510, 32) * 5, Horsepower(3510, 25) * 7);
 }

@@ -12,7 +12,8 @@ How the figures come about (README.md has the longer account):
    times a factor of speed and size it gives the shape of the table where no ship fixes a cell.
 2. The horsepower table is a mixed-integer program over its 960 cells: in every row power grows
    at least with the square of the speed (for every pair of speeds, less the rounding to whole
-   thousands) and never falls with speed; from one ton to the next the power changes by at most
+   thousands), never falls with speed and from one knot to the next grows at most with the sixth
+   power of the speed (plus that rounding); from one ton to the next the power changes by at most
    15 per cent where no band factor steps; every warship stock design weighs 80 to 100 per cent
    of its displacement, at least 25 of them 90 or more. Under these rules the program first finds
    the most reference ships within 10 per cent of their displacement (proven optimal), then the
@@ -241,6 +242,7 @@ SURFACE_SPEEDS = (18, 31)
 # speed, a little less for size). It shapes the cells that no ship fixes.
 SURFACE_FACTOR = (0.190, 0.521, -0.135)
 
+SPEED_CEILING = 6  # from one knot to the next the power grows at most with this power of the speed
 STEP_LIMIT = 0.15  # largest change of the power from one ton to the next where no band factor steps
 STEP_MARGIN = 0.001  # kept clear of that limit, for the rounding of the horsepower to whole hp
 SHARE_WITHIN = 0.10  # a ship balances when her total lies within 10 per cent of her displacement
@@ -275,6 +277,13 @@ def speed_law_floor(v1, v2, t1):
     return q * t1 - 0.5 * (1 + q)
 
 
+def speed_step_ceiling(v, t_below):
+    """Greatest value at v knots for t_below at v - 1: a power growing with the sixth power of the
+    speed, plus the rounding of both to whole thousands, so that no knot costs a cliff."""
+    q = (v / (v - 1)) ** SPEED_CEILING
+    return q * t_below + 0.5 * (1 + q)
+
+
 def row_join(r):
     """Power at the last ton of row r - 1 per unit of that row's value (the first ton of row r
     gets its value times the same band factor)."""
@@ -306,6 +315,8 @@ def check_table(table):
                 if v2 > v1:
                     assert table[r, v2] >= table[r, v1], (r, v1, v2)
                     assert table[r, v2] >= speed_law_floor(v1, v2, table[r, v1]) - 1e-9, (r, v1, v2)
+            if v1 > SPEEDS[0]:
+                assert table[r, v1] <= speed_step_ceiling(v1, table[r, v1 - 1]) + 1e-9, (r, v1)
     assert largest_step(table) <= STEP_LIMIT, largest_step(table)
 
 
@@ -351,7 +362,8 @@ class TableProgram:
     the shape, for each ship to balance a 0/1 "within 10 per cent" and her cell's relative
     distance from the value that balances her exactly, for each stock design a 0/1 "at 90 per
     cent or more". Rules (hard): the speed law for every pair of speeds of a row, power never
-    falling with speed, at most STEP_LIMIT from the last ton of a row to the first of the next,
+    falling with speed nor growing from one knot to the next faster than with the sixth power of
+    the speed (SPEED_CEILING), at most STEP_LIMIT from the last ton of a row to the first of the next,
     every stock design at most its displacement and at least STOCK_FLOOR of it, and at least
     STOCK_GOOD_COUNT of them at STOCK_GOOD. First the program finds the most ships within 10 per
     cent (a ship of 6000 t and more counts a little more, a stock design at 90 per cent a little),
@@ -405,6 +417,8 @@ class TableProgram:
                         rows.append(({self.index[r, v2]: 1, self.index[r, v1]: -q}, -0.5 * (1 + q), np.inf))
                 if v1 > SPEEDS[0]:
                     rows.append(({self.index[r, v1]: 1, self.index[r, v1 - 1]: -1}, 0, np.inf))
+                    q = (v1 / (v1 - 1)) ** SPEED_CEILING
+                    rows.append(({self.index[r, v1]: 1, self.index[r, v1 - 1]: -q}, -np.inf, 0.5 * (1 + q)))
         for r in range(4, 51):
             k = row_join(r)
             for v in SPEEDS:
@@ -539,6 +553,8 @@ def review_held_out(coef, lookup):
     for name, ships in (("fitted", fitted_ships()), ("held out", held)):
         within, worst = balance_count(ships, table, lookup)
         print(f"  {name}: {within} of {len(ships)} within 10 per cent, worst {100 * worst:.1f} per cent")
+    outside = [(s["name"], share(s, table, lookup)) for s in held if abs(share(s, table, lookup) - 1) > SHARE_WITHIN]
+    print("  held out beyond 10 per cent: " + ", ".join(f"{n} {100 * x:.1f}" for n, x in outside))
 
 
 def main():
