@@ -21,8 +21,6 @@ class TSpinEditor : public QLineEdit {
   TSpinEditor(TSpinEdit* owner, QWidget* parent) : QLineEdit(parent), owner_(owner) {}
   // The spin edit is going away; the focus leaving the editor while it is destroyed is no exit.
   void Detach() { owner_ = nullptr; }
-  // The key as a plain edit box handles it.
-  void EditKey(QKeyEvent* event) { QLineEdit::keyPressEvent(event); }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -49,7 +47,7 @@ class TSpinEditor : public QLineEdit {
         if (!allowed) return;
       }
     }
-    owner_->TypeKey(event);
+    QLineEdit::keyPressEvent(event);
   }
 
   void focusOutEvent(QFocusEvent* event) override {
@@ -88,7 +86,7 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent) {
   row->addWidget(editor_, 1);
   row->addLayout(arrows);
   setFocusProxy(editor_);
-  connect(editor_, &QLineEdit::textChanged, this, &TSpinEdit::Change);
+  connect(editor_, &QLineEdit::textChanged, this, &TSpinEdit::TextChanged);
   connect(up_, &QToolButton::clicked, this, &TSpinEdit::UpClick);
   connect(down_, &QToolButton::clicked, this, &TSpinEdit::DownClick);
   for (QToolButton* b : {up_, down_}) connect(b, &QToolButton::pressed, this, &TSpinEdit::ArrowPressed);
@@ -119,16 +117,25 @@ void TSpinEdit::SetText(const std::string& text) {
   if (editor_->text() == t) return;
   // The text set replaces what was typed; its own change checks it.
   entryPending_ = false;
+  struct Setting {
+    bool& flag;
+    const bool was;
+    explicit Setting(bool& f) : flag(f), was(f) { flag = true; }
+    ~Setting() { flag = was; }
+  } setting(settingText_);
   editor_->setText(t);
 }
 
-void TSpinEdit::TypeKey(QKeyEvent* event) {
-  const QString before = editor_->text();
-  {
-    TMessageHold hold;
-    static_cast<TSpinEditor*>(editor_)->EditKey(event);
+void TSpinEdit::TextChanged() {
+  if (settingText_) {
+    emit Change();
+    return;
   }
-  if (editor_->text() != before) entryPending_ = true;
+  // Any other change is the player's: a keystroke, or the editor's menu (paste, undo, delete) or
+  // a drop. It is part of the entry, checked when the entry is finished.
+  TMessageHold hold;
+  emit Change();
+  entryPending_ = true;
 }
 
 void TSpinEdit::FinishEntry() {

@@ -4,10 +4,11 @@
 // program sets a different value), and Value reads the text as it stands.
 //
 // While the player types, the boxes that only inform are held (TMessageHold) during the Change
-// of each keystroke, so no box takes the focus half way through a number. The entry is finished
-// by Enter, by the focus moving to another control of the window, or by an arrow step: then
-// Change fires once more, with nothing held, and checks the number as it was entered (an arrow
-// step and a clamp on leaving check the number they set instead).
+// of each keystroke (and of each edit from the editor's menu or a drop), so no box takes the
+// focus half way through a number. The entry is finished by Enter, by the focus moving to
+// another control of the window, or by an arrow step: then Change fires once more, with nothing
+// held, and checks the number as it was entered (an arrow step and a clamp on leaving check the
+// number they set instead).
 #include <QWidget>
 #include <cstdint>
 #include <string>
@@ -46,7 +47,7 @@ class TSpinEdit : public QWidget {
   // Arrow clicks: Value plus or minus Increment, within the range. Each finishes a typed entry.
   void UpClick();
   void DownClick();
-  // True from a keystroke that changed the text until the entry is finished.
+  // True from a change of the text by the player until the entry is finished.
   bool EntryPending() const { return entryPending_; }
 
  signals:
@@ -62,8 +63,8 @@ class TSpinEdit : public QWidget {
   void EditorExit();
   // A typed entry is checked: Change fires once more, with no box held.
   void FinishEntry();
-  // The key as the edit box handles it, with the boxes of the change it makes held.
-  void TypeKey(QKeyEvent* event);
+  // Change for every change of the text; the player's edits with the boxes held.
+  void TextChanged();
   void Step(int64_t by);
   // A held arrow repeats its step. A message box the step opens takes the mouse, so the release
   // never reaches the arrow: any box that blocks the window lets the arrow go at once, so one
@@ -78,4 +79,6 @@ class TSpinEdit : public QWidget {
   int32_t max_ = 100;
   int32_t increment_ = 1;
   bool entryPending_ = false;
+  // SetText is changing the text.
+  bool settingText_ = false;
 };
