@@ -61,3 +61,16 @@ TEST(TypedEntryMenuEditTest, AnEditFromTheEditorsMenuIsCheckedOnceWhenTheEntryEn
     EXPECT_EQ(f.messages.Texts(), std::vector<std::string>{"value " + c.text});
   }
 }
+
+// Text dropped onto a spin edit the player is not in is no entry under way: it is checked at once.
+TEST(TypedEntryMenuEditTest, AnEditOutsideTheFocusIsCheckedAtOnce) {
+  MenuEditSpin f;
+  f.other->setFocus(Qt::MouseFocusReason);
+  f.messages.Clear();
+  QApplication::clipboard()->setText(QStringLiteral("3"));
+  f.spin->Editor()->selectAll();
+  // What a drop does: the text goes in where the mouse let it go.
+  f.spin->Editor()->paste();
+  EXPECT_EQ(f.messages.Texts(), std::vector<std::string>{"value 3"});
+  EXPECT_FALSE(f.spin->EntryPending());
+}

@@ -127,12 +127,14 @@ void TSpinEdit::SetText(const std::string& text) {
 }
 
 void TSpinEdit::TextChanged() {
-  if (settingText_) {
+  // A text the program sets, and text dropped onto the box while the player is elsewhere, is no
+  // entry under way: its change checks it.
+  if (settingText_ || !editor_->hasFocus()) {
     emit Change();
     return;
   }
-  // Any other change is the player's: a keystroke, or the editor's menu (paste, undo, delete) or
-  // a drop. It is part of the entry, checked when the entry is finished.
+  // Any other change is the player's in the box: a keystroke, the editor's menu (paste, undo,
+  // delete) or a drop. It is part of the entry, checked when the entry is finished.
   TMessageHold hold;
   emit Change();
   entryPending_ = true;
