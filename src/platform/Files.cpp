@@ -92,22 +92,26 @@ std::optional<std::string> ResolvePathForWrite(std::string_view path) {
   return folder + parts.back();
 }
 
-bool FileExists(std::string_view path) {
+namespace {
+// The kind and mode of what the path leads to; nothing for a missing path or a dangling link.
+std::optional<mode_t> ModeAt(std::string_view path) {
   auto p = ResolvePath(path);
   struct stat st;
-  return p && ::stat(p->c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (!p || ::stat(p->c_str(), &st) != 0) return std::nullopt;
+  return st.st_mode;
+}
+}  // namespace
+
+bool FileExists(std::string_view path) {
+  const auto mode = ModeAt(path);
+  return mode && S_ISREG(*mode);
 }
 
-bool PathExists(std::string_view path) {
-  auto p = ResolvePath(path);
-  struct stat st;
-  return p && ::stat(p->c_str(), &st) == 0;
-}
+bool PathExists(std::string_view path) { return ModeAt(path).has_value(); }
 
 bool DirectoryExists(std::string_view path) {
-  auto p = ResolvePath(path);
-  struct stat st;
-  return p && ::stat(p->c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  const auto mode = ModeAt(path);
+  return mode && S_ISDIR(*mode);
 }
 
 std::string ExtractFileName(std::string_view path) {

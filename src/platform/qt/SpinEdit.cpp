@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -117,12 +118,7 @@ void TSpinEdit::SetText(const std::string& text) {
   if (editor_->text() == t) return;
   // The text set replaces what was typed; its own change checks it.
   entryPending_ = false;
-  struct Setting {
-    bool& flag;
-    const bool was;
-    explicit Setting(bool& f) : flag(f), was(f) { flag = true; }
-    ~Setting() { flag = was; }
-  } setting(settingText_);
+  const QScopedValueRollback<bool> setting(settingText_, true);
   editor_->setText(t);
 }
 
