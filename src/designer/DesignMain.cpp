@@ -226,6 +226,9 @@ void TfrmDesignMain::StoreCalibres() {
 
 void TfrmDesignMain::UpdateWeights() {
   if (!Design) return;  // not shown yet
+  // A recalculation whose boxes show checks every input as it stands, a number still being
+  // typed included: when that entry ends unchanged, its boxes do not show again.
+  if (!TMessageHold::Active()) TSpinEdit::EntriesChecked(this);
   auto inches = [](const TComboBox* list) { return static_cast<float>(list->ItemIndex() / 2.0L); };
   Design->SetArmor(inches(cbB), inches(cbD), inches(cbBE), inches(cbDE), inches(cbCT), inches(cbSEC), inches(cbT),
                    inches(cbTT));

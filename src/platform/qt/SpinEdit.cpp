@@ -1,5 +1,6 @@
 #include "platform/qt/SpinEdit.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QScopedValueRollback>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/Conversions.h"
@@ -62,6 +64,38 @@ class TSpinEditor : public QLineEdit {
  private:
   TSpinEdit* owner_;
 };
+
+namespace {
+
+// Whether a click gives `w` the focus: its policy and that of the control it hands the focus to
+// both take the focus by a click.
+bool TakesClickFocus(const QWidget* w) {
+  const QWidget* f = w;
+  while (f->focusProxy()) f = f->focusProxy();
+  const auto click = [](const QWidget* c) { return (c->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus; };
+  return click(w) && click(f);
+}
+
+// The control that a mouse press at `at` (in the window's coordinates) gives the focus to, found
+// as the toolkit finds it: from the control under the mouse outwards, the first enabled one that
+// takes the focus by a click. None when the walk reaches the window, or a control that has the
+// window's focus already.
+QWidget* ClickFocusTarget(QWidget* window, QPoint at) {
+  QWidget* w = window->childAt(at);
+  if (!w) w = window;
+  QPoint local = w->mapFrom(window, at);
+  while (w) {
+    if (w->isEnabled() && w->rect().contains(local) && TakesClickFocus(w)) return w;
+    if (w->isWindow()) return nullptr;
+    const QWidget* f = w->focusProxy() ? w->focusProxy() : w;
+    if (window->focusWidget() == f) return nullptr;
+    local += w->pos();
+    w = w->parentWidget();
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QWidget(parent) {
   editor_ = new TSpinEditor(this, this);
@@ -131,9 +165,55 @@ void TSpinEdit::TextChanged() {
   }
   // Any other change is the player's in the box: a keystroke, the editor's menu (paste, undo,
   // delete) or a drop. It is part of the entry, checked when the entry is finished.
-  TMessageHold hold;
-  emit Change();
+  {
+    TMessageHold hold;
+    emit Change();
+  }
   entryPending_ = true;
+  // The window's presses are watched from here: a click elsewhere finishes the entry first.
+  QWindow* handle = window()->windowHandle();
+  if (handle && handle != watchedWindow_) {
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    handle->installEventFilter(this);
+    watchedWindow_ = handle;
+  }
+}
+
+void TSpinEdit::EntriesChecked(QWidget* window) {
+  for (TSpinEdit* edit : window->findChildren<TSpinEdit*>()) edit->EntryChecked();
+}
+
+bool TSpinEdit::FinishEntryBeforePress(QWindow* window, const QMouseEvent& press) {
+  QWidget* top = this->window();
+  if (!entryPending_ || top->focusWidget() != editor_) return false;
+  QPointer<QWidget> target = ClickFocusTarget(top, press.position().toPoint());
+  if (!target) return false;
+  // The press as it came (the event's own point data is shared and changes as events go on).
+  const QPointF local = press.position(), scene = press.scenePosition(), global = press.globalPosition();
+  const Qt::MouseButton button = press.button();
+  const Qt::MouseButtons buttons = press.buttons();
+  const Qt::KeyboardModifiers modifiers = press.modifiers();
+  const QPointingDevice* device = press.pointingDevice();
+  const QPointer<TSpinEdit> self(this);
+  const QPointer<QWindow> handle(window);
+  // As when the focus leaves the box: a number outside the range is set to its end, and the
+  // entry is checked once. Its boxes show now, before the press reaches anything.
+  EditorExit();
+  if (!self || !handle || !target || !target->isVisible() || !target->isEnabled()) return true;
+  // A box that opened took the mouse release (the button is up by now): the click is completed.
+  const bool releaseTaken = !(QGuiApplication::mouseButtons() & button);
+  // The press moves the focus as it would have, then reaches the control under the mouse.
+  target->setFocus(Qt::MouseFocusReason);
+  handingOnPress_ = true;
+  QMouseEvent pressed(QEvent::MouseButtonPress, local, scene, global, button, buttons, modifiers, device);
+  QCoreApplication::sendEvent(handle, &pressed);
+  if (self) handingOnPress_ = false;
+  // A press that opened a popup (a list's drop-down) leaves it open, as a click does.
+  if (releaseTaken && handle && !QApplication::activePopupWidget()) {
+    QMouseEvent release(QEvent::MouseButtonRelease, local, scene, global, button, buttons & ~button, modifiers, device);
+    QCoreApplication::sendEvent(handle, &release);
+  }
+  return true;
 }
 
 void TSpinEdit::FinishEntry() {
@@ -163,6 +243,9 @@ void TSpinEdit::ReleaseArrows() {
 
 bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::WindowBlocked) ReleaseArrows();
+  if (watched == watchedWindow_ && event->type() == QEvent::MouseButtonPress && !handingOnPress_ &&
+      FinishEntryBeforePress(watchedWindow_, *static_cast<QMouseEvent*>(event)))
+    return true;
   return QWidget::eventFilter(watched, event);
 }
 

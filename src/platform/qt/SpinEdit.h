@@ -9,12 +9,22 @@
 // another control of the window, or by an arrow step: then Change fires once more, with nothing
 // held, and checks the number as it was entered (an arrow step and a clamp on leaving check the
 // number they set instead).
+//
+// A click on another control of the window that takes the focus finishes the entry before the
+// click reaches that control: the entry's boxes show first, then the click does what it does,
+// once, even when a box took the mouse release.
+//
+// A full recalculation that another control raises checks every input, so it counts as the
+// check of an entry under way (EntryChecked): that entry's boxes do not show again when it ends.
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <string>
 
 class QLineEdit;
+class QMouseEvent;
 class QToolButton;
+class QWindow;
 
 class TSpinEdit : public QWidget {
   Q_OBJECT
@@ -49,6 +59,10 @@ class TSpinEdit : public QWidget {
   void DownClick();
   // True from a change of the text by the player until the entry is finished.
   bool EntryPending() const { return entryPending_; }
+  // The entry under way has been checked as it stands: ending it checks nothing more.
+  void EntryChecked() { entryPending_ = false; }
+  // EntryChecked for every spin edit of the window.
+  static void EntriesChecked(QWidget* window);
 
  signals:
   void Change();
@@ -71,6 +85,9 @@ class TSpinEdit : public QWidget {
   // step gives at most one box and none runs while a box is open.
   void ArrowPressed();
   void ReleaseArrows();
+  // A press in the window while an entry is under way: when the press moves the focus away, the
+  // entry is finished first and the press is then handed on (true: the press was taken).
+  bool FinishEntryBeforePress(QWindow* window, const QMouseEvent& press);
 
   QLineEdit* editor_;
   QToolButton* up_;
@@ -81,4 +98,8 @@ class TSpinEdit : public QWidget {
   bool entryPending_ = false;
   // SetText is changing the text.
   bool settingText_ = false;
+  // The window whose mouse presses are watched while an entry is under way.
+  QPointer<QWindow> watchedWindow_;
+  // A press is being handed on after its entry was finished.
+  bool handingOnPress_ = false;
 };
