@@ -49,6 +49,9 @@ TEST(TypedEntryTest, EachWayOfFinishingChecksTheEntryOnce) {
   };
   const Case cases[] = {
       {"Enter", [](WarningSpin&) { PlayerPresses(Qt::Key_Return); }, {"value 3"}},
+      {"Enter on the keypad",
+       [](WarningSpin&) { QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Enter, Qt::KeypadModifier); },
+       {"value 3"}},
       {"Tab", [](WarningSpin&) { PlayerPresses(Qt::Key_Tab); }, {"value 3"}},
       {"another control", [](WarningSpin& f) { f.other->setFocus(Qt::MouseFocusReason); }, {"value 3"}},
       {"arrow key", [](WarningSpin&) { PlayerPresses(Qt::Key_Up); }, {"value 4"}},
@@ -219,4 +222,78 @@ TEST_F(TypedSpeedTest, ASpeedLeftTooLowIsReportedOnceWhenTheEntryEnds) {
     }
     window.reset();
   }
+}
+
+// Enter in a dialog's number finishes the entry and still presses the dialog's default button.
+TEST_F(DesignerWindowTest, EnterInTheTubeCountAddsTheMountWithTheNumberTyped) {
+  for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(enter == Qt::Key_Return ? "Return" : "keypad Enter");
+    TfrmDesignMain& w = Open();
+    WhenDialogOpens([this, enter] {
+      QApplication::setActiveWindow(dialog.get());
+      SelectLine('F');
+      dialog->seGuns->Editor()->setFocus(Qt::MouseFocusReason);
+      dialog->seGuns->Editor()->selectAll();
+      PlayerTypes("3");
+      QTest::keyClick(static_cast<QWidget*>(nullptr), enter, enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    });
+    // Should Enter not reach the dialog, it is closed unanswered so that the test ends.
+    QTimer::singleShot(2000, dialog.get(), [this] { dialog->reject(); });
+    w.bnAddTorpMount->click();
+    ASSERT_EQ(w.Design->TorpedoMounts.size(), 1u) << "the dialog was not accepted";
+    EXPECT_EQ(w.Design->TorpedoMounts[0]->Tubes, 3);
+    EXPECT_EQ(w.Design->TorpedoMounts[0]->Pos, 'F');
+    window.reset();
+  }
+}
+
+// On a design whose recalculation warns, each way of changing an input shows the warning once:
+// once for each recalculation, none for the inputs that start none.
+TEST_F(DesignerWindowTest, EachInputShowsTheRecalculationsWarningOnce) {
+  const std::vector<std::string> warned{"High speed ships need normal freeboard!"};
+  TfrmDesignMain& w = Open();
+  QApplication::setActiveWindow(&w);
+  w.cbFreeboard->SetItemIndex(1);
+  TypeInto(w.seSpeed, "25");
+  QTest::keyClick(w.seSpeed->Editor(), Qt::Key_Return);
+  ASSERT_EQ(messages.Texts(), warned);
+
+  // Every number the player can type: its own text typed again, then Tab.
+  const std::pair<TSpinEdit*, bool> numbers[] = {
+      {w.seDisplacement, true}, {w.seSpeed, true},   {w.seMainCal, true}, {w.seSecCal, true},
+      {w.seSecondaries, true},  {w.seTerCal, true},  {w.seTertiaries, true}, {w.seTorpCal, true},
+      {w.seMines, true},        {w.seMQ, false},     {w.seSQ, false},      {w.seTQ, false}};
+  for (const auto& [edit, recalculates] : numbers) {
+    SCOPED_TRACE(edit->objectName().toStdString());
+    const std::string text = edit->Text();
+    edit->Editor()->setFocus(Qt::MouseFocusReason);
+    edit->Editor()->selectAll();
+    messages.Clear();
+    PlayerTypes(text.c_str());
+    EXPECT_TRUE(messages.Log.empty()) << messages.Texts().front();
+    PlayerPresses(Qt::Key_Tab);
+    EXPECT_EQ(messages.Texts(), recalculates ? warned : std::vector<std::string>{});
+  }
+  // Every list: one step with the keyboard (back up at the end of the list).
+  for (TComboBox* list : {w.cbB, w.cbBE, w.cbD, w.cbDE, w.cbCT, w.cbT, w.cbTT, w.cbSEC, w.cbRange, w.cbBeltCoverage,
+                          w.cbAccomodation, w.cbSecTF, w.cbTerTF, w.cbFireControl, w.cbTPS, w.cbFuelType}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    list->setFocus(Qt::TabFocusReason);
+    messages.Clear();
+    QTest::keyClick(list, list->ItemIndex() + 1 < list->Count() ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_EQ(messages.Texts(), warned);
+  }
+  for (QCheckBox* box : {w.cbProtectedCruiser, w.cbCrossDeck}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    messages.Clear();
+    box->click();
+    EXPECT_EQ(messages.Texts(), warned);
+  }
+  // A delete with nothing to delete says so, and nothing else.
+  messages.Clear();
+  w.bnDeleteTurret->click();
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"No turret selected!"});
+  messages.Clear();
+  w.bnDeleteTorpMount->click();
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{"No mount selected!"});
 }
