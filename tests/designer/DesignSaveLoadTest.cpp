@@ -455,6 +455,39 @@ TEST_F(SaveLoadTest, RefusedTextsStopTheSaveBeforeTheTurretsMoveOrTheQuestion) {
   EXPECT_FALSE(w.ShipGraphic);
 }
 
+// The class name goes into the file as the other texts do (its file's name) and is checked like
+// them, with their messages, before it is checked as a file name: each control character and a
+// letter the code page lacks refuse the save; the blank and the characters next to the control
+// range are kept.
+TEST_F(SaveLoadTest, TheClassNameIsCheckedLikeTheOtherTexts) {
+  TfrmDesignMain& w = OpenHere();
+  FillNewDesign("x");
+  const auto before = FolderContents(tmp.Path());
+  for (int c = 0; c < 32; ++c) {
+    SCOPED_TRACE(c);
+    w.edName->setText(QStringLiteral("Ab") + QChar(c) + QStringLiteral("cd"));
+    messages.Clear();
+    w.bnSave->click();
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Class name contains a control character; the design was not saved"});
+  }
+  w.edName->setText(QString::fromUtf8("\u6771"));
+  messages.Clear();
+  w.bnSave->click();
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{
+                                  "Class name contains a character that a design file cannot hold; the design was not saved"});
+  EXPECT_EQ(FolderContents(tmp.Path()), before);
+  EXPECT_FALSE(w.ShipGraphic);
+
+  for (const std::string name : {"Ab cd", "Ab~cd", "Ab!cd"}) {
+    w.edName->setText(ToQString(name));
+    messages.Clear();
+    w.bnSave->click();
+    ASSERT_FALSE(messages.Log.empty()) << name;
+    EXPECT_EQ(messages.Log[0].text, "Ship design " + name + " saved to file: " + SavePath(name));
+  }
+}
+
 TEST_F(SaveLoadTest, ClassNamesThatCannotBeFileNamesAreRefused) {
   TfrmDesignMain& w = OpenHere();
   const auto before = FolderContents(tmp.Path());
