@@ -114,7 +114,8 @@ TEST(FileNames, EachKindOfEntryIsAFileAPathOrAFolder) {
   std::vector<Case> cases = {{"a file", "Plain.sdf", true, true, false},
                              {"a folder", "Folder.sdf", false, true, true}};
   // File, path, folder, in the order of kOtherKinds.
-  const bool expected[][3] = {{false, true, false}, {false, true, false}, {false, true, true}, {false, false, false}};
+  constexpr bool expected[][3] = {{false, true, false}, {false, true, false}, {false, true, true}, {false, false, false}};
+  static_assert(std::size(expected) == std::size(kOtherKinds));
   for (size_t k = 0; k < std::size(kOtherKinds); ++k) {
     const std::string name = "Other" + std::to_string(k) + ".sdf";
     MakeOtherKind(kOtherKinds[k].kind, tmp.Path() + name);

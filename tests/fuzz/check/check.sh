@@ -25,11 +25,12 @@ done
 printf 'a' >"$work/seeds/check_crash/1"
 printf 'crash' >"$work/seeds/check_crash/2"
 printf 'crashes' >"$work/seeds/check_crash/3"
-for size in 100 200 300; do
+for size in 100 200 300; do  # bytes
   head -c "$size" /dev/urandom >"$work/seeds/check_sigkill/$size"
 done
 
 export SD_FUZZ_CHECK_KILLED_BY=$work/killed-by
+# 10 seconds per target at most: both fail within their first inputs.
 SD_FUZZ_TARGETS=$work SD_FUZZ_JOBS=2 "$src/scripts/fuzz.sh" 10 >"$work/output" 2>&1
 status=$?
 cat "$work/output"
