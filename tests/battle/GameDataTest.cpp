@@ -262,9 +262,9 @@ TEST_F(GameData, ListReaderCacheFollowsTheFileOrder) {
 TEST_F(GameData, ListReaderStopsAtABracketLineWithoutItsClose) {
   const TStringList list = ListOf({"[Sec]", "A=1", "[Open", "B=2", "[Next]", "C=3"});
   EXPECT_EQ(ReadListString(list, "Sec", "A", "d"), "1");
-  EXPECT_EQ(ReadListString(list, "Sec", "B", "d"), "d");  // the line after the last match, past "[Open"
+  EXPECT_EQ(ReadListString(list, "Sec", "B", "d"), "d");  // B stands after "[Open"
   ResetListCache();
-  EXPECT_EQ(ReadListString(list, "Sec", "B", "d"), "d");  // scanned from the header
+  EXPECT_EQ(ReadListString(list, "Sec", "B", "d"), "d");  // and so with the section found afresh
   EXPECT_EQ(ReadListString(list, "Open", "B", "d"), "d");  // no header "[Open]": the scan stops at "[Sec]"
   EXPECT_EQ(ListCacheSectionLine, -1);
   EXPECT_EQ(ReadListString(list, "Next", "C", "d"), "3");
