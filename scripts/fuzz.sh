@@ -5,18 +5,22 @@
 # the input that caused it is kept in <build>/fuzz/runs/<target>/artifacts/ and named in the output
 # with the target. A target killed by a signal before libFuzzer wrote the input (the kernel's
 # out-of-memory killer, say) leaves the last input it ran there as artifacts/last-input.
+# SD_FUZZ_TARGETS names a folder laid out like <build>/fuzz (bin/, seeds/, dicts/) whose targets
+# are run as they are, without configuring or building (tests/fuzz/check runs the script so).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?"usage: scripts/fuzz.sh <seconds per target> [target name pattern]"}
 pattern=${2:-}
 dir=${SD_FUZZ_BUILD_DIR:-$root/build-fuzz}
 jobs=${SD_FUZZ_JOBS:-$(( ($(nproc) + 1) / 2 ))}
-"$root/scripts/install-deps.sh"
-# Configured every time, so the seed folders follow the shipped files and the fixtures.
-CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DSD_FUZZ=ON -DSD_BUILD_BENCH=OFF >/dev/null
-cmake --build "$dir" --target fuzz_targets --parallel "$(nproc)"
-
-out=$dir/fuzz
+out=${SD_FUZZ_TARGETS:-}
+if [ -z "$out" ]; then
+  "$root/scripts/install-deps.sh"
+  # Configured every time, so the seed folders follow the shipped files and the fixtures.
+  CC=clang CXX=clang++ cmake -S "$root" -B "$dir" -G Ninja -DSD_FUZZ=ON -DSD_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$dir" --target fuzz_targets --parallel "$(nproc)"
+  out=$dir/fuzz
+fi
 rm -rf "$out/runs"
 mkdir -p "$out/runs"
 export QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1

@@ -357,6 +357,19 @@ TEST_F(ShipCondition, EnduranceAndRange) {
   ship.Sunk = false;
   EXPECT_TRUE(messages.Log.empty());
 
+  // Below 0 the range follows the formula; at 0 it is 0 without asking for the fuel figure, which
+  // a ship without structure could not give (its message would show).
+  ship.Endurance = -900;
+  EXPECT_EQ(ship.GetRemainingRange(16), -32);  // -900 x 16 / 450
+  EXPECT_EQ(ship.GetRemainingRange(0), -450);  // -900 x 5 / 10
+  ship.Structure = 0;
+  ship.StructureLeft = 0;
+  ship.Endurance = 0;
+  EXPECT_EQ(ship.GetRemainingRange(16), 0);
+  EXPECT_TRUE(messages.Log.empty());
+  ship.Structure = 1000;
+  ship.StructureLeft = 1000;
+
   ship.Endurance = INT32_MAX;
   EXPECT_EQ(ship.GetRemainingRange(INT32_MAX), 0);
   EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Debug: Error in Ship GetRemainingRange procedure!\rDivision: "

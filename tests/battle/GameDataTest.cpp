@@ -257,6 +257,19 @@ TEST_F(GameData, ListReaderCacheFollowsTheFileOrder) {
   EXPECT_EQ(ReadListString(list, "Missing", "A", "d"), "d");
 }
 
+// Any line that begins with "[" ends the section, closed or not; and only a whole header line
+// "[" + name + "]" names one.
+TEST_F(GameData, ListReaderStopsAtABracketLineWithoutItsClose) {
+  const TStringList list = ListOf({"[Sec]", "A=1", "[Open", "B=2", "[Next]", "C=3"});
+  EXPECT_EQ(ReadListString(list, "Sec", "A", "d"), "1");
+  EXPECT_EQ(ReadListString(list, "Sec", "B", "d"), "d");  // B stands after "[Open"
+  ResetListCache();
+  EXPECT_EQ(ReadListString(list, "Sec", "B", "d"), "d");  // and so with the section found afresh
+  EXPECT_EQ(ReadListString(list, "Open", "B", "d"), "d");  // no header "[Open]": the scan stops at "[Sec]"
+  EXPECT_EQ(ListCacheSectionLine, -1);
+  EXPECT_EQ(ReadListString(list, "Next", "C", "d"), "3");
+}
+
 TEST_F(GameData, ListReaderValueConversions) {
   const TStringList list = ListOf({"[S]", "I=$20", "J=12x", "K= 7", "L=-2147483649", "T=1", "F=0", "Y=yes",
                                    "E=", "W= 1"});

@@ -118,11 +118,22 @@ TEST_F(RateOfFire, Modifiers) {
          for (int y : {3000, 4000, 5000}) cruiser.Smoke->Chains(0).Add(TBattleMap::PointFrom(*t.own, 90, y));
          return -3;
        }},
+      // n ships in the line of fire cost n + 1; none costs nothing (the neutral case).
+      {"one ship in the line",
+       [](RateOfFire& t) {
+         TBattleMap::Place(t.map->AddShip(tDD, "One"), *t.own, 90, 4000);
+         return -2;
+       }},
       {"two ships in the line",
        [](RateOfFire& t) {
          TBattleMap::Place(t.map->AddShip(tDD, "One"), *t.own, 90, 3000);
          TBattleMap::Place(t.map->AddShip(tDD, "Two"), *t.own, 90, 5000);
          return -3;
+       }},
+      {"four ships in the line",
+       [](RateOfFire& t) {
+         for (int yards : {2000, 4000, 6000, 8000}) TBattleMap::Place(t.map->AddShip(tDD, "Ship"), *t.own, 90, yards);
+         return -5;
        }},
       {"ranging",
        [&](RateOfFire& t) {

@@ -21,6 +21,7 @@
 #include "platform/StringList.h"
 #include "platform/qt/QtFileDialogService.h"
 #include "platform/qt/QtText.h"
+#include "support/FileKinds.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -182,6 +183,24 @@ TEST_F(SaveLoadTest, SaveLoadAndSaveAgainGiveTheSameBytes) {
   w.bnSave->click();
   EXPECT_EQ(ReadFileBytes(OnDisk("Scout ")), second);
   EXPECT_EQ(FolderContents(tmp.Path() + "custom files").size(), 1u);
+}
+
+// Only a folder, or a link to one, is opened as named on disk; anything else of the folder's name
+// is handed on as built, for the dialog to refuse.
+TEST_F(SaveLoadTest, TheLoadDialogTakesOnlyAFolderAsItsFolder) {
+  TfrmDesignMain& w = OpenHere();
+  std::filesystem::remove_all(tmp.Path() + "designs");
+  for (const auto& other : kOtherKinds) {
+    SCOPED_TRACE(other.what);
+    MakeOtherKind(other.kind, tmp.Path() + "designs");
+    dialogs.Shown.clear();
+    w.bnLoad->click();
+    ASSERT_EQ(dialogs.Shown.size(), 1u);
+    EXPECT_EQ(dialogs.Shown[0].InitialDir,
+              tmp.Path() + (other.kind == TOtherKind::LinkToFolder ? "designs" : "Designs"));
+    std::filesystem::remove(tmp.Path() + "designs");
+    std::filesystem::remove(tmp.Path() + "designs.folder");
+  }
 }
 
 TEST_F(SaveLoadTest, TheDialogsOpenInTheirFoldersAsNamedOnDisk) {
@@ -436,6 +455,39 @@ TEST_F(SaveLoadTest, RefusedTextsStopTheSaveBeforeTheTurretsMoveOrTheQuestion) {
   EXPECT_FALSE(w.ShipGraphic);
 }
 
+// The class name goes into the file as the other texts do (its file's name) and is checked like
+// them, with their messages, before it is checked as a file name: each control character and a
+// letter the code page lacks refuse the save; the blank and the characters next to the control
+// range are kept.
+TEST_F(SaveLoadTest, TheClassNameIsCheckedLikeTheOtherTexts) {
+  TfrmDesignMain& w = OpenHere();
+  FillNewDesign("x");
+  const auto before = FolderContents(tmp.Path());
+  for (int c = 0; c < 32; ++c) {
+    SCOPED_TRACE(c);
+    w.edName->setText(QStringLiteral("Ab") + QChar(c) + QStringLiteral("cd"));
+    messages.Clear();
+    w.bnSave->click();
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{"Class name contains a control character; the design was not saved"});
+  }
+  w.edName->setText(QString::fromUtf8("\u6771"));
+  messages.Clear();
+  w.bnSave->click();
+  EXPECT_EQ(messages.Texts(), std::vector<std::string>{
+                                  "Class name contains a character that a design file cannot hold; the design was not saved"});
+  EXPECT_EQ(FolderContents(tmp.Path()), before);
+  EXPECT_FALSE(w.ShipGraphic);
+
+  for (const std::string name : {"Ab cd", "Ab~cd", "Ab!cd"}) {
+    w.edName->setText(ToQString(name));
+    messages.Clear();
+    w.bnSave->click();
+    ASSERT_FALSE(messages.Log.empty()) << name;
+    EXPECT_EQ(messages.Log[0].text, "Ship design " + name + " saved to file: " + SavePath(name));
+  }
+}
+
 TEST_F(SaveLoadTest, ClassNamesThatCannotBeFileNamesAreRefused) {
   TfrmDesignMain& w = OpenHere();
   const auto before = FolderContents(tmp.Path());
@@ -504,6 +556,33 @@ TEST_F(SaveLoadTest, AFileNamedInAnotherCaseIsAskedAboutAndReplacedUnderItsName)
   EXPECT_EQ(FolderContents(tmp.Path() + "custom files").size(), 1u) << "no second file beside it";
   ASSERT_TRUE(w.ShipGraphic);
   EXPECT_EQ(w.edName->text(), QStringLiteral("iron duke"));
+}
+
+// Only a file of the class's name is asked about. A pipe, a link to a device or to a folder is no
+// design to overwrite: the save fails with its path and asks nothing. A link that leads nowhere is
+// no file either: the design is saved in its place.
+TEST_F(SaveLoadTest, OnlyAFileOfTheNameIsAskedAbout) {
+  TfrmDesignMain& w = OpenHere();
+  for (const auto& other : kOtherKinds) {
+    SCOPED_TRACE(other.what);
+    const std::string name = "Other" + std::to_string(static_cast<int>(other.kind));
+    MakeOtherKind(other.kind, OnDisk(name));
+    w.ShipGraphic.reset();
+    w.Design->ClearTurrets();
+    FillNewDesign(name.c_str());
+    messages.Answers = {TModalResult::mrOk};
+    messages.Clear();
+    w.bnSave->click();
+    ASSERT_FALSE(messages.Log.empty());
+    if (other.kind == TOtherKind::DanglingLink) {
+      EXPECT_EQ(messages.Log[0].text, "Ship design " + name + " saved to file: " + SavePath(name));
+      EXPECT_TRUE(FileExists(OnDisk(name)));
+      EXPECT_TRUE(w.ShipGraphic);
+    } else {
+      EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Error saving file " + SavePath(name)});
+      EXPECT_FALSE(w.ShipGraphic);
+    }
+  }
 }
 
 TEST_F(SaveLoadTest, AFailedWriteKeepsTheOldFileAndReportsThePath) {

@@ -11,6 +11,7 @@
 
 #include "DesignerFixture.h"
 #include "platform/OpenDialog.h"
+#include "support/FileKinds.h"
 
 namespace {
 
@@ -67,13 +68,15 @@ TEST_F(UnreadableDesignTest, APathThatCannotBeReadChangesNothing) {
   }
   std::filesystem::create_symlink("/dev/zero", tmp.Path() + "Zero.sdf");
   std::filesystem::create_symlink("/dev/urandom", tmp.Path() + "Random.sdf");
+  MakeOtherKind(TOtherKind::LinkToDevice, tmp.Path() + "Null.sdf");
   tmp.MakeFolder("Folder.sdf");
+  MakeOtherKind(TOtherKind::LinkToFolder, tmp.Path() + "FolderLink.sdf");
 
   TfrmDesignMain& w = *window;
   const std::vector<std::string> before = WindowState(w);
   const TFightingShip* drawn = w.ShipGraphic.get();
   const QImage map = w.Globe41->RenderImage();
-  for (const char* name : {"Zero.sdf", "Random.sdf", "Pipe.sdf", "Folder.sdf", "Huge.sdf"}) {
+  for (const char* name : {"Zero.sdf", "Random.sdf", "Null.sdf", "Pipe.sdf", "Folder.sdf", "FolderLink.sdf", "Huge.sdf"}) {
     SCOPED_TRACE(name);
     const std::string path = tmp.Path() + name;
     messages.Clear();
@@ -91,7 +94,7 @@ TEST_F(UnreadableDesignTest, APathThatCannotBeReadChangesNothing) {
 
 TEST_F(UnreadableDesignTest, ALinkThatLeadsNowhereIsAMissingFile) {
   const std::string path = tmp.Path() + "Gone.sdf";
-  std::filesystem::create_symlink(tmp.Path() + "nothing-here.sdf", path);
+  MakeOtherKind(TOtherKind::DanglingLink, path);
   LoadThroughTheButton(path);
   EXPECT_EQ(window->edName->text(), QStringLiteral("Gone"));
   EXPECT_EQ(window->seDisplacement->Value(), 10000);

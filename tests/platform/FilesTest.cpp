@@ -15,14 +15,17 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/Conversions.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/StringList.h"
 #include "platform/qt/QtFileDialogService.h"
 #include "platform/qt/QtText.h"
+#include "support/FileKinds.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -96,6 +99,39 @@ TEST(FileNames, NamesInAnyScriptOrBytesAreFoundWithoutRegardToCase) {
   WriteFileBytesSafely(root + kShipsUpper + "/custom files/" + kChinese + ".sdf", "new");
   EXPECT_EQ(Contents(root + kShips + "/Custom Files"),
             (std::map<std::string, std::string>{{kKir + "3.sdf", "kir"}, {kChinese + ".sdf", "new"}}));
+}
+
+// Only a regular file is a file and only a folder a folder, whatever a link leads to; anything at
+// all is a path, but a link that leads nowhere is nothing. Looked up by the name and in another case.
+TEST(FileNames, EachKindOfEntryIsAFileAPathOrAFolder) {
+  TempFolder tmp;
+  tmp.Write("Plain.sdf", "x");
+  tmp.MakeFolder("Folder.sdf");
+  struct Case {
+    std::string what, name;
+    bool file, path, folder;
+  };
+  std::vector<Case> cases = {{"a file", "Plain.sdf", true, true, false},
+                             {"a folder", "Folder.sdf", false, true, true}};
+  // File, path, folder, in the order of kOtherKinds.
+  constexpr bool expected[][3] = {{false, true, false}, {false, true, false}, {false, true, true}, {false, false, false}};
+  static_assert(std::size(expected) == std::size(kOtherKinds));
+  for (size_t k = 0; k < std::size(kOtherKinds); ++k) {
+    const std::string name = "Other" + std::to_string(k) + ".sdf";
+    MakeOtherKind(kOtherKinds[k].kind, tmp.Path() + name);
+    cases.push_back({kOtherKinds[k].what, name, expected[k][0], expected[k][1], expected[k][2]});
+  }
+  for (const Case& c : cases) {
+    for (const std::string& path : {tmp.Path() + c.name, tmp.Path() + UpperCase(c.name)}) {
+      EXPECT_EQ(FileExists(path), c.file) << c.what << ": " << path;
+      EXPECT_EQ(PathExists(path), c.path) << c.what << ": " << path;
+      EXPECT_EQ(DirectoryExists(path), c.folder) << c.what << ": " << path;
+    }
+  }
+  // A device named by its own path.
+  EXPECT_FALSE(FileExists("/dev/null"));
+  EXPECT_TRUE(PathExists("/dev/null"));
+  EXPECT_FALSE(DirectoryExists("/dev/null"));
 }
 
 TEST(FileNames, ConversionsBetweenNamesAndTexts) {

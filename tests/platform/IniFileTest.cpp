@@ -61,6 +61,19 @@ TEST(IniFile, ValuesFollowTheReadingRules) {
   EXPECT_FALSE(ini.SectionExists("Missing"));
 }
 
+// A section line is "[" + name + "]". A "[" line without its "]" starts no section: the keys after
+// it stay in the section before, and with an "=" it is a key line of that section itself.
+TEST(IniFile, ABracketLineWithoutItsCloseStartsNoSection) {
+  TempFolder folder;
+  const TIniFile ini = IniOf(folder, "[Data]\r\nA=1\r\n[Open\r\nB=2\r\n[Key=3\r\n[Next]\r\nC=4\r\n");
+  struct Case { const char* section; const char* key; const char* expected; };
+  const Case cases[] = {{"Data", "A", "1"},   {"Data", "B", "2"},         {"Open", "B", "default"},
+                        {"Data", "[Key", "3"}, {"[Key", "x", "default"}, {"Next", "C", "4"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ini.ReadString(c.section, c.key, "default"), c.expected) << c.section << "/" << c.key;
+  EXPECT_FALSE(ini.SectionExists("Open"));
+}
+
 TEST(IniFile, IntegersAndBooleans) {
   TempFolder folder;
   const TIniFile ini = IniOf(folder,

@@ -31,6 +31,7 @@
 #include "status/ShipStatus.h"
 #include "status/StaticText.h"
 #include "status/StatusTestSupport.h"
+#include "support/FileKinds.h"
 
 namespace {
 
@@ -528,6 +529,30 @@ TEST_F(ShipStatusCardTest, PictureNamesOutsideCustomFilesCountAsMissing) {
   for (const char* name : {"../Designs/Warrior.jpg", "Folder.jpg", ".", "..", "Missing.jpg"}) {
     ship->PictureName = name;
     EXPECT_FALSE(HasPicture(Card())) << name;
+  }
+  EXPECT_TRUE(messages.Texts().empty());
+}
+
+// Under the photograph's or the flag's name in Custom Files, a pipe, a link to a device, to a
+// folder or to nothing is no picture file: the stored photograph and the flag from Flags show.
+TEST_F(ShipStatusCardTest, OnlyAFileInCustomFilesStandsInForThePictures) {
+  static const std::string stored = FixtureBytes("pictures/red.jpg");
+  static const std::array<TResource, 1> table{{{"JPEG", "WARRIOR", stored}}};
+  SetResourceTable(table);
+  ship->PictureName = "Warrior";
+  Nations[0].FlagFileName = "Ensign.bmp";
+  CopyPicture("blue.bmp", "Flags/Ensign.bmp");
+  for (const auto& other : kOtherKinds) {
+    SCOPED_TRACE(other.what);
+    const std::string names[] = {tmp.Path() + "Custom Files/Warrior", tmp.Path() + "Custom Files/Ensign.bmp"};
+    for (const std::string& path : names) MakeOtherKind(other.kind, path);
+    TdlgShipStatus& d = Card();
+    EXPECT_EQ(d.Image1->pixmap().size(), QSize(8, 4));
+    EXPECT_EQ(FlagColour(d), qRgb(0, 0, 255) & 0xFFFFFF);
+    for (const std::string& path : names) {
+      std::filesystem::remove(path);
+      std::filesystem::remove(path + ".folder");
+    }
   }
   EXPECT_TRUE(messages.Texts().empty());
 }

@@ -1,8 +1,9 @@
 // Writes the JPEG seeds of the fuzz targets with libjpeg's own encoder, once:
 //   c++ -std=c++20 -Itests tests/fuzz/seeds/MakeJpegSeeds.cpp -ljpeg -o /tmp/make-jpeg-seeds
 //   /tmp/make-jpeg-seeds tests/fuzz/seeds/jpeg/
-// The status card seeds are a picture name and a flag name, each on a line, before a picture:
-//   printf 'Photo.JPG\nflag.jpg\n' | cat - tests/fuzz/seeds/jpeg/baseline.jpg > tests/fuzz/seeds/status/jpg.seed
+// The status card seeds are a picture name and a flag name, each on a line, before a picture. The
+// build makes one of every JPEG seed (HEADED_SEEDS in tests/fuzz/CMakeLists.txt); the bitmap's was
+// made so:
 //   printf 'photo.bmp\nFLAG.Bmp\n' | cat - data/Flags/Brazil.bmp > tests/fuzz/seeds/status/bmp.seed
 #include <fstream>
 
