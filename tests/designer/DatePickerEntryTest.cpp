@@ -2,6 +2,7 @@
 // box's format or in the forms a player types by habit; text that is no date leaves the date; the
 // part-by-part editing, the arrows and the calendar work as before.
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -139,20 +140,33 @@ TEST(DatePickerEntryTest, TextThatIsNoDateLeavesTheDateWithoutABox) {
       "dd/MM/yyyy");
 }
 
-TEST(DatePickerEntryTest, AMonthFirstFormatReadsNumbersMonthFirst) {
-  // As the United States' short format "M/d/yy": the box shows the year in full.
-  const ScopedShortDateFormat format("M/d/yy");
-  ExpectTyped(
-      {
-          {"3/5/1930", QDate(1930, 3, 5)},
-          {"3.5.1930", QDate(1930, 3, 5)},
-          {"12/25/1918", QDate(1918, 12, 25)},
-          {"25/12/1918", std::nullopt},
-          {"5 Mar 1930", QDate(1930, 3, 5)},
-          {"Mar 5 1930", QDate(1930, 3, 5)},
-          {"1930-03-05", QDate(1930, 3, 5)},
-      },
-      "M/d/yyyy");
+TEST(DatePickerEntryTest, OnlyAMonthDayYearFormatReadsNumbersMonthFirst) {
+  {
+    // As the United States' short format "M/d/yy": the box shows the year in full.
+    const ScopedShortDateFormat format("M/d/yy");
+    ExpectTyped(
+        {
+            {"3/5/1930", QDate(1930, 3, 5)},
+            {"3.5.1930", QDate(1930, 3, 5)},
+            {"12/25/1918", QDate(1918, 12, 25)},
+            {"25/12/1918", std::nullopt},
+            {"5 Mar 1930", QDate(1930, 3, 5)},
+            {"Mar 5, 1930", QDate(1930, 3, 5)},
+            {"1930-03-05", QDate(1930, 3, 5)},
+        },
+        "M/d/yyyy");
+  }
+  {
+    // A format with the year first keeps the day first for numbers typed with the year last.
+    const ScopedShortDateFormat format("yyyy-MM-dd");
+    ExpectTyped(
+        {
+            {"1930-03-05", QDate(1930, 3, 5)},
+            {"5/3/1930", QDate(1930, 3, 5)},
+            {"5 Mar 1930", QDate(1930, 3, 5)},
+        },
+        "yyyy-MM-dd");
+  }
 }
 
 TEST(DatePickerEntryTest, MonthNamesOfTheBoxsLanguageAreTakenWithTheEnglishOnes) {
@@ -207,6 +221,28 @@ TEST(DatePickerEntryTest, OnePartAtATimeTheArrowsAndTheCalendarStillWork) {
     PlayerPresses(Qt::Key_Up);
     EXPECT_EQ(f.picker->date().year(), 1925);
     EXPECT_NE(f.picker->date(), QDate(1925, 1, 1));
+  }
+  {
+    // A date pasted with the keyboard over the whole text counts as typed.
+    PickerWindow f;
+    QApplication::clipboard()->setText(QStringLiteral("4 Aug 1914"));
+    f.picker->setFocus();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.Shown(), "4 Aug 1914");
+    PlayerPresses(Qt::Key_Return);
+    EXPECT_EQ(f.picker->date(), QDate(1914, 8, 4));
+  }
+  {
+    // A date set by the program replaces the text being typed; editing goes on part by part.
+    PickerWindow f;
+    f.TypeWhole(QStringLiteral("1 Jan 19"));
+    f.picker->SetDate(7306);
+    EXPECT_EQ(f.Shown(), "01/01/1920");
+    QTest::keyClick(static_cast<QWidget*>(nullptr), 'x');  // no part of a date takes a letter
+    EXPECT_EQ(f.Shown(), "01/01/1920");
+    PlayerPresses(Qt::Key_Return);
+    EXPECT_EQ(f.picker->date(), QDate(1920, 1, 1));
   }
   {
     // The calendar opens on the date typed so far.

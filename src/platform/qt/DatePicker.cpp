@@ -23,16 +23,17 @@ QString PickerFormat() {
   return f;
 }
 
-// Whether the format writes the month before the day (quoted text skipped).
-bool MonthBeforeDay(const QString& format) {
+// Whether the format writes month, day and year in this order (quoted text skipped), as the
+// United States' short format does. Numbers typed with the year last are then read month first.
+bool MonthDayYear(const QString& format) {
+  QString order;
   bool quoted = false;
   for (const QChar c : format) {
     if (c == QLatin1Char('\'')) quoted = !quoted;
-    if (quoted) continue;
-    if (c == QLatin1Char('M')) return true;
-    if (c == QLatin1Char('d')) return false;
+    if (quoted || (c != QLatin1Char('d') && c != QLatin1Char('M') && c != QLatin1Char('y'))) continue;
+    if (!order.contains(c)) order += c;
   }
-  return false;
+  return order == QStringLiteral("Mdy");
 }
 
 // The number a part of digits only stands for, with how many digits it has.
@@ -99,7 +100,11 @@ QDate TDateTimePicker::FromDayNumber(int32_t dayNumber) {
 
 int32_t TDateTimePicker::Date() const { return DayNumber(date()); }
 
-void TDateTimePicker::SetDate(int32_t dayNumber) { setDate(FromDayNumber(dayNumber)); }
+void TDateTimePicker::SetDate(int32_t dayNumber) {
+  // A date set by the program replaces whatever is being typed.
+  LeaveTypedEntry();
+  setDate(FromDayNumber(dayNumber));
+}
 
 QDate TDateTimePicker::DateFromTypedText(const QString& text) const {
   const auto inRange = [this](const QDate& d) { return d.isValid() && d >= minimumDate() && d <= maximumDate(); };
@@ -145,7 +150,7 @@ QDate TDateTimePicker::DateFromTypedText(const QString& text) const {
       month = b.value;
       day = c.value;
     } else if (IsDayOrMonth(a) && IsDayOrMonth(b) && IsYear(c)) {
-      const bool monthFirst = MonthBeforeDay(displayFormat());
+      const bool monthFirst = MonthDayYear(displayFormat());
       day = monthFirst ? b.value : a.value;
       month = monthFirst ? a.value : b.value;
       year = c.value;
@@ -166,20 +171,27 @@ void TDateTimePicker::StartTypedEntry() {
   disconnect(lineEdit(), SIGNAL(cursorPositionChanged(int, int)), this, SLOT(_q_editorCursorPositionChanged(int, int)));
 }
 
-void TDateTimePicker::EndTypedEntry() {
+void TDateTimePicker::LeaveTypedEntry() {
   if (!typing_) return;
   typing_ = false;
   connect(lineEdit(), SIGNAL(cursorPositionChanged(int, int)), this, SLOT(_q_editorCursorPositionChanged(int, int)));
+}
+
+void TDateTimePicker::EndTypedEntry() {
+  if (!typing_) return;
+  LeaveTypedEntry();
   const QDate typed = DateFromTypedText(lineEdit()->text());
   // Setting the date writes it in the box's format again, also when the text was no date.
   setDate(typed.isValid() ? typed : date());
 }
 
 void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
-  const bool plainKey = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
-  const bool printable = plainKey && !event->text().isEmpty() && event->text().at(0).isPrint();
+  const bool command = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+  const bool printable = !command && !event->text().isEmpty() && event->text().at(0).isPrint();
   const bool deleting = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
-  if (!typing_ && !isReadOnly() && (printable || deleting)) {
+  // A date pasted over the whole text counts as typed.
+  const bool pasting = event->matches(QKeySequence::Paste);
+  if (!typing_ && !isReadOnly() && (printable || deleting || pasting)) {
     const QLineEdit* edit = lineEdit();
     const bool wholeText = edit->text().isEmpty() || edit->selectedText() == edit->text();
     if (wholeText) StartTypedEntry();
