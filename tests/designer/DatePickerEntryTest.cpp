@@ -157,6 +157,18 @@ TEST(DatePickerEntryTest, OnlyAMonthDayYearFormatReadsNumbersMonthFirst) {
         "M/d/yyyy");
   }
   {
+    // The short format of a system without a language setting names the month.
+    const ScopedShortDateFormat format("d MMM yyyy");
+    ExpectTyped(
+        {
+            {"1 Jan 1925", QDate(1925, 1, 1)},
+            {"25 Dec 1918", QDate(1918, 12, 25)},
+            {"5/3/1930", QDate(1930, 3, 5)},
+            {"31 Feb 1925", std::nullopt},
+        },
+        "d MMM yyyy");
+  }
+  {
     // A format with the year first keeps the day first for numbers typed with the year last.
     const ScopedShortDateFormat format("yyyy-MM-dd");
     ExpectTyped(
