@@ -47,6 +47,10 @@ int32_t TTorpedomount::CalcWeight(int32_t torpedoCalibre) {
 }
 
 void THullplan::Calculate() {
+  // Each run starts from an empty summary: a step that fails part way (the armament) leaves the
+  // figures it never reached at 0, never at those of the run before, which may have been another
+  // design's.
+  Weights = TDesignWeights{};
   CalcHullWeight();
   CalcMachineryWeight();
   GetArmorWeights();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -327,6 +328,59 @@ TEST_F(DesignModel, ArmamentFailureKeepsThePartialSum) {
   ship.GetArmamentWeights();
   EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Error in GetArmamentWeights procedure"});
   EXPECT_EQ(ship.Weights.ArmamentWeight, 0);
+}
+
+TEST_F(DesignModel, AFailedArmamentKeepsNoFigureOfTheRunBefore) {
+  // A run that weighs everything: one two-gun 12-inch turret of 48.75 t guns (195 t), twelve
+  // 6-inch casemate guns of 7.5 t (90 + 60) and ten 3-inch guns of 1 t (10 + 50).
+  OrdnanceTable.Entry(12).GunWeight = 48.75f;
+  OrdnanceTable.Entry(6).GunWeight = 7.5f;
+  OrdnanceTable.Entry(3).GunWeight = 1.0f;
+  ship.Calibre = {0, 12, 6, 3};
+  ship.SetDisplacementAndSpeed(10000, 20);
+  ship.SetSecondaryArmament(12, 10, 0, 0);
+  ship.Turrets.push_back(Turret(2, 'A'));
+  ship.Calculate();
+  ASSERT_EQ(ship.Weights.SecondaryWeight, 150);
+  ASSERT_EQ(ship.Weights.TertiaryWeight, 60);
+  ASSERT_EQ(ship.Weights.ArmamentWeight, 405);
+
+  struct Case {
+    const char* what;
+    std::function<void(THullplan&)> change;
+    int32_t armament;  // the part summed before the failure
+    int32_t crew;
+  };
+  const Case cases[] = {
+      // A mount size with no figures before the others: nothing of the armament is weighed.
+      // Crew: 7 x 50 + 2 x 50 for the turrets, 12 x 14 + 10 x 7 for the guns, 1350 div 16, 100, 36.
+      {"first turret unweighable", [](THullplan& s) { s.Turrets.insert(s.Turrets.begin(), Turret(7, 'B')); }, 0,
+       350 + 100 + 168 + 70 + 84 + 100 + 36},
+      // No secondary mount size chosen: the turrets are summed, the guns are not.
+      {"no secondary mount size", [](THullplan& s) { s.SetSecondaryArmament(12, 10, -1, 0); }, 195,
+       100 + 168 + 70 + 84 + 100 + 36},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ship.ClearTurrets();
+    ship.Turrets.push_back(Turret(2, 'A'));
+    ship.SetSecondaryArmament(12, 10, 0, 0);
+    ship.Calculate();
+    c.change(ship);
+    messages.Clear();
+    ship.Calculate();
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Error in GetArmamentWeights procedure"});
+    EXPECT_EQ(ship.Weights.SecondaryWeight, 0);
+    EXPECT_EQ(ship.Weights.TertiaryWeight, 0);
+    EXPECT_EQ(ship.Weights.ArmamentWeight, c.armament);
+    // The steps after the armament still run: hull 2894, machinery 30000 x 0.9 x 50 / 1000,
+    // fire control 20, and the complement with every gun counted.
+    EXPECT_EQ(ship.Weights.HullWeight, 2894);
+    EXPECT_EQ(ship.Weights.MachineryWeight, 1350);
+    EXPECT_EQ(ship.Weights.FireControlWeight, 20);
+    EXPECT_EQ(ship.Crew, c.crew);
+    EXPECT_EQ(ship.Weights.TotalWeight, 2894 + 1350 + c.armament + c.crew + 20);
+  }
 }
 
 TEST_F(DesignModel, FireControlTorpedoProtectionAndSpecials) {

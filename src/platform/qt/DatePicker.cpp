@@ -1,6 +1,12 @@
 #include "platform/qt/DatePicker.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "platform/FormatSettings.h"
 
@@ -16,6 +22,67 @@ QString PickerFormat() {
   if (!f.contains(QLatin1Char('y'))) f = QStringLiteral("dd/MM/yyyy");
   return f;
 }
+
+// Whether the format writes month, day and year in this order (quoted text skipped), as the
+// United States' short format does. Numbers typed with the year last are then read month first.
+bool MonthDayYear(const QString& format) {
+  QString order;
+  bool quoted = false;
+  for (const QChar c : format) {
+    if (c == QLatin1Char('\'')) quoted = !quoted;
+    if (quoted || (c != QLatin1Char('d') && c != QLatin1Char('M') && c != QLatin1Char('y'))) continue;
+    if (!order.contains(c)) order += c;
+  }
+  return order == QStringLiteral("Mdy");
+}
+
+// The number a part of digits only stands for, with how many digits it has.
+struct TNumber {
+  int value = 0;
+  int digits = 0;
+};
+
+std::optional<TNumber> Number(const QString& part) {
+  if (part.size() > 4) return std::nullopt;
+  TNumber n;
+  for (const QChar c : part) {
+    if (!c.isDigit()) return std::nullopt;
+    n.value = n.value * 10 + c.digitValue();
+  }
+  n.digits = static_cast<int>(part.size());
+  return n;
+}
+
+const std::array<const char*, 12> kEnglishMonths = {"January", "February", "March",     "April",   "May",      "June",
+                                                     "July",    "August",   "September", "October", "November", "December"};
+
+// The month (1 to 12) a name stands for: a month's name in English or in the locale's language,
+// in full, abbreviated as the locale abbreviates it, or cut to its first three letters or more.
+// 0 for no month or more than one.
+int MonthOfName(const QString& part, const QLocale& locale) {
+  int found = 0;
+  for (int m = 1; m <= 12; ++m) {
+    const QString full[] = {QString::fromLatin1(kEnglishMonths[static_cast<size_t>(m - 1)]),
+                            locale.monthName(m, QLocale::LongFormat), locale.standaloneMonthName(m, QLocale::LongFormat)};
+    const QString shortNames[] = {locale.monthName(m, QLocale::ShortFormat),
+                                  locale.standaloneMonthName(m, QLocale::ShortFormat)};
+    bool match = false;
+    for (const QString& name : full)
+      match = match || (part.size() >= 3 && name.startsWith(part, Qt::CaseInsensitive));
+    for (QString name : shortNames) {
+      // A full stop ends an abbreviation and is a separator in the typed text.
+      while (name.endsWith(QLatin1Char('.'))) name.chop(1);
+      match = match || (!name.isEmpty() && name.compare(part, Qt::CaseInsensitive) == 0);
+    }
+    if (!match) continue;
+    if (found != 0) return 0;
+    found = m;
+  }
+  return found;
+}
+
+bool IsDayOrMonth(const TNumber& n) { return n.digits >= 1 && n.digits <= 2; }
+bool IsYear(const TNumber& n) { return n.digits == 4; }
 }  // namespace
 
 TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateEdit(parent) {
@@ -33,4 +100,155 @@ QDate TDateTimePicker::FromDayNumber(int32_t dayNumber) {
 
 int32_t TDateTimePicker::Date() const { return DayNumber(date()); }
 
-void TDateTimePicker::SetDate(int32_t dayNumber) { setDate(FromDayNumber(dayNumber)); }
+void TDateTimePicker::SetDate(int32_t dayNumber) {
+  // A date set by the program replaces whatever is being typed.
+  LeaveTypedEntry();
+  setDate(FromDayNumber(dayNumber));
+}
+
+QDate TDateTimePicker::DateFromTypedText(const QString& text) const {
+  const auto inRange = [this](const QDate& d) { return d.isValid() && d >= minimumDate() && d <= maximumDate(); };
+  const QString typed = text.trimmed();
+  const QDate own = locale().toDate(typed, displayFormat());
+  if (inRange(own)) return own;
+
+  static const QRegularExpression separators(QStringLiteral("[\\s/.,-]+"));
+  const QStringList parts = typed.split(separators, Qt::SkipEmptyParts);
+  if (parts.size() != 3) return {};
+  std::array<std::optional<TNumber>, 3> numbers;
+  int named = -1;
+  for (int i = 0; i < 3; ++i) {
+    numbers[static_cast<size_t>(i)] = Number(parts[i]);
+    if (numbers[static_cast<size_t>(i)]) continue;
+    if (named >= 0) return {};  // a second name
+    named = i;
+  }
+
+  int year = 0, month = 0, day = 0;
+  if (named >= 0) {
+    month = MonthOfName(parts[named], locale());
+    if (month == 0) return {};
+    // The other two: one year in four digits, one day.
+    std::optional<TNumber> first, second;
+    for (int i = 0; i < 3; ++i)
+      if (i != named) (first ? second : first) = numbers[static_cast<size_t>(i)];
+    if (IsYear(*first) && IsDayOrMonth(*second)) {
+      year = first->value;
+      day = second->value;
+    } else if (IsDayOrMonth(*first) && IsYear(*second)) {
+      day = first->value;
+      year = second->value;
+    } else {
+      return {};
+    }
+  } else {
+    const TNumber& a = *numbers[0];
+    const TNumber& b = *numbers[1];
+    const TNumber& c = *numbers[2];
+    if (IsYear(a) && IsDayOrMonth(b) && IsDayOrMonth(c)) {
+      year = a.value;
+      month = b.value;
+      day = c.value;
+    } else if (IsDayOrMonth(a) && IsDayOrMonth(b) && IsYear(c)) {
+      const bool monthFirst = MonthDayYear(displayFormat());
+      day = monthFirst ? b.value : a.value;
+      month = monthFirst ? a.value : b.value;
+      year = c.value;
+    } else {
+      return {};
+    }
+  }
+  const QDate d(year, month, day);
+  return inRange(d) ? d : QDate();
+}
+
+// ---- A date typed whole ----
+
+void TDateTimePicker::StartTypedEntry() {
+  typing_ = true;
+  // The date edit moves the cursor to its parts and reads them back as the cursor moves; while the
+  // player types a date of their own, the text is theirs.
+  disconnect(lineEdit(), SIGNAL(cursorPositionChanged(int, int)), this, SLOT(_q_editorCursorPositionChanged(int, int)));
+}
+
+void TDateTimePicker::LeaveTypedEntry() {
+  if (!typing_) return;
+  typing_ = false;
+  connect(lineEdit(), SIGNAL(cursorPositionChanged(int, int)), this, SLOT(_q_editorCursorPositionChanged(int, int)));
+}
+
+void TDateTimePicker::EndTypedEntry() {
+  if (!typing_) return;
+  LeaveTypedEntry();
+  const QDate typed = DateFromTypedText(lineEdit()->text());
+  // Setting the date writes it in the box's format again, also when the text was no date.
+  setDate(typed.isValid() ? typed : date());
+}
+
+void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
+  const bool command = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+  const bool printable = !command && !event->text().isEmpty() && event->text().at(0).isPrint();
+  const bool deleting = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+  // A date pasted over the whole text counts as typed.
+  const bool pasting = event->matches(QKeySequence::Paste);
+  if (!typing_ && !isReadOnly() && (printable || deleting || pasting)) {
+    const QLineEdit* edit = lineEdit();
+    const bool wholeText = edit->text().isEmpty() || edit->selectedText() == edit->text();
+    if (wholeText) StartTypedEntry();
+  }
+  if (!typing_) {
+    QDateEdit::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+      // The date is taken, then the key does what it does after any entry.
+      EndTypedEntry();
+      QDateEdit::keyPressEvent(event);
+      return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+      event->accept();
+      return;
+    default:
+      // The line edit takes the key as any text box does; a step ends the entry first (stepBy).
+      QAbstractSpinBox::keyPressEvent(event);
+      return;
+  }
+}
+
+// Tab after a typed date leaves the box, as from any text box; otherwise it moves between the
+// parts of the date first.
+bool TDateTimePicker::focusNextPrevChild(bool next) {
+  if (!typing_) return QDateEdit::focusNextPrevChild(next);
+  EndTypedEntry();
+  return QAbstractSpinBox::focusNextPrevChild(next);
+}
+
+void TDateTimePicker::focusOutEvent(QFocusEvent* event) {
+  EndTypedEntry();
+  QDateEdit::focusOutEvent(event);
+}
+
+void TDateTimePicker::mousePressEvent(QMouseEvent* event) {
+  // The calendar opens on the date typed so far.
+  EndTypedEntry();
+  QDateEdit::mousePressEvent(event);
+}
+
+void TDateTimePicker::stepBy(int steps) {
+  EndTypedEntry();
+  QDateEdit::stepBy(steps);
+}
+
+QValidator::State TDateTimePicker::validate(QString& input, int& pos) const {
+  // Any text may stand while a date is typed; it is read when the entry ends.
+  if (typing_) return QValidator::Intermediate;
+  return QDateEdit::validate(input, pos);
+}
+
+void TDateTimePicker::fixup(QString& input) const {
+  if (!typing_) QDateEdit::fixup(input);
+}

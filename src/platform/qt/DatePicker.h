@@ -1,6 +1,12 @@
 #pragma once
 // A date picker in the user's short date format whose date is a day number (whole days since
 // 30 December 1899).
+//
+// Besides editing one part of the date at a time, the player may replace the whole text (select
+// it all and type, or paste with the keyboard): the typed text is kept as it is until the entry ends (Enter, Tab, the focus
+// moving, a step of the date, the calendar), and is then taken as a date when it is one, in the
+// box's own format or in a form typed by habit (see DateFromTypedText). Any other text leaves the
+// date as it was.
 #include <QDateEdit>
 #include <cstdint>
 
@@ -15,4 +21,33 @@ class TDateTimePicker : public QDateEdit {
 
   static int32_t DayNumber(const QDate& date);
   static QDate FromDayNumber(int32_t dayNumber);
+
+  // The date a text typed whole into the box stands for, or an invalid date. Taken are the box's
+  // own format and three parts separated by blanks, "/", "-", "." or ",": a day, a month as a number
+  // or a name (English or the box's language, in full, as the language abbreviates it, or its
+  // first three letters or more) and a year in four digits. Numbers stand day before month unless
+  // the box's format is month, day, year; a named month may stand anywhere; a four-digit year
+  // first gives year, month, day.
+  // Dates outside the picker's range are none.
+  QDate DateFromTypedText(const QString& text) const;
+
+  void stepBy(int steps) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  QValidator::State validate(QString& input, int& pos) const override;
+  void fixup(QString& input) const override;
+
+ private:
+  void StartTypedEntry();
+  // Takes the typed text as the date when it is one and shows the date in the box's format.
+  void EndTypedEntry();
+  // Back to editing the date part by part, the typed text dropped.
+  void LeaveTypedEntry();
+
+  // The player is typing a whole date: the text is theirs until the entry ends.
+  bool typing_ = false;
 };
