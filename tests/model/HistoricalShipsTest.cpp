@@ -211,9 +211,9 @@ TEST_F(ReferenceTablesTest, RealShipsBalance) {
     }
     ++balanced;
     if (std::abs(share - 1) <= 0.10) ++withinTen;
-    // Rurik needs about two and a half times her power at 21 knots, but the ships of her rows
-    // at 18 to 20 knots (Lord Nelson, Radetzky) hold far less, and from one knot to the next the
-    // power may grow only with the sixth power of the speed.
+    // Rurik needs about two and a half times her power at 21 knots, but Nassau at 19 knots holds
+    // a bigger row to far less, a bigger row never needs less power, and from one knot to the
+    // next the power may grow only with the sixth power of the speed.
     if (s.displacement >= 6000 && std::string_view(s.name) != "Rurik") {
       EXPECT_LE(std::abs(share - 1), 0.10);
     }

@@ -557,8 +557,8 @@ def fit_table(coef, lookup, ships):
 
 # The mount armour factor A(c) = a (c / 12)^p: 24 for 12 inches, 12 for 6 inches.
 MOUNT_ARMOUR = (24, 1.0)
-SHOWN_ROWS = (3, 4, 5, 10, 20)
-SHOWN_SPEEDS = (16, 22, 25, 28, 32, 35)
+SHOWN_ROWS = (3, 6, 10, 15, 25, 30)
+SHOWN_SPEEDS = (16, 19, 21, 22, 25, 28, 32, 35)
 
 
 def write_lines(path, lines):
