@@ -134,7 +134,7 @@ TEST_F(StockDesignsTest, WindowLoadsEachWithoutMessageBlackAndWithinLimits) {
     EXPECT_EQ(DesignLimitsText(*window->Design), "Within design limits");
   }
   EXPECT_EQ(warships, 29);
-  EXPECT_GE(wellBalanced, 25);
+  EXPECT_GE(wellBalanced, 26);
 }
 
 }  // namespace

@@ -164,6 +164,14 @@ double BandFactor(int32_t d) {
   return 0;
 }
 
+// The calculation's power (hp) at d tons for one thousand hp of its row's value: the value covers
+// the row's first ton (3000 t below 3000 t), grows in proportion to the tons and takes the band
+// factor. Half of it is what rounding the row's value to whole thousands can take away at d tons.
+double PowerOfOneThousand(int32_t d) {
+  const int32_t row = std::clamp(d / 1000, 3, 50);
+  return 1000.0 * BandFactor(d) * d / (1000.0 * row);
+}
+
 int32_t Horsepower(int32_t displacement, int32_t speed) {
   Tship ship;
   ship.SetDisplacementAndSpeed(displacement, speed);
@@ -203,9 +211,9 @@ TEST_F(ReferenceTablesTest, RealShipsBalance) {
     }
     ++balanced;
     if (std::abs(share - 1) <= 0.10) ++withinTen;
-    // Rurik needs about two and a half times her power at 21 knots, but the ships of her rows
-    // at 18 to 20 knots (Lord Nelson, Radetzky) hold far less, and from one knot to the next the
-    // power may grow only with the sixth power of the speed.
+    // Rurik needs about two and a half times her power at 21 knots, but Nassau at 19 knots holds
+    // a bigger row to far less, a bigger row never needs less power, and from one knot to the
+    // next the power may grow only with the sixth power of the speed.
     if (s.displacement >= 6000 && std::string_view(s.name) != "Rurik") {
       EXPECT_LE(std::abs(share - 1), 0.10);
     }
@@ -241,11 +249,12 @@ TEST_F(ReferenceTablesTest, SpeedCostsPowerInEveryRow) {
   EXPECT_GT(Horsepower(3510, 32) * 5, Horsepower(3510, 25) * 7);
 }
 
-// From one ton to the next the power never changes by more than 15 per cent, except where the
+// From one ton to the next the power never rises by more than 15 per cent nor falls by more than 5,
+// less what rounding the rows' values to whole thousands of hp can take away, except where the
 // band factor steps, and there by no more than its step; at every displacement more speed never
 // gives less power.
 TEST_F(ReferenceTablesTest, HorsepowerHasNoCliffAndRisesWithSpeed) {
-  double largest = 0;
+  double largestRise = 0, largestFall = 0;
   for (int32_t speed = 16; speed <= 35; ++speed) {
     int32_t before = Horsepower(100, speed);
     for (int32_t d = 101; d <= 52000; ++d) {
@@ -254,9 +263,13 @@ TEST_F(ReferenceTablesTest, HorsepowerHasNoCliffAndRisesWithSpeed) {
       const double step = double(hp) / before - 1;
       const double band = BandFactor(d) / BandFactor(d - 1) - 1;
       if (band == 0) {
-        largest = std::max(largest, std::abs(step));
+        largestRise = std::max(largestRise, step);
+        largestFall = std::max(largestFall, -step);
         ASSERT_LE(std::abs(step), 0.15) << d - 1 << " to " << d << " t at " << speed << " kn: " << before << " to "
                                         << hp << " hp";
+        const double rounding = 0.5 * (PowerOfOneThousand(d) + 0.95 * PowerOfOneThousand(d - 1));
+        ASSERT_GE(hp, 0.95 * before - rounding) << d - 1 << " to " << d << " t at " << speed << " kn: " << before
+                                                << " to " << hp << " hp";
       } else {
         // The band step itself, and the ton's own share of the row (one part in a hundred at 100 t).
         ASSERT_LE(std::abs(step), std::abs(band) + 0.01) << d - 1 << " to " << d << " t at " << speed << " kn";
@@ -264,10 +277,28 @@ TEST_F(ReferenceTablesTest, HorsepowerHasNoCliffAndRisesWithSpeed) {
       before = hp;
     }
   }
-  std::printf("largest step from one ton to the next: %.1f per cent\n", 100 * largest);
+  std::printf("from one ton to the next: largest rise %.1f, largest fall %.1f per cent\n", 100 * largestRise,
+              100 * largestFall);
   for (int32_t d = 100; d <= 52000; d += 50)
     for (int32_t speed = 17; speed <= 35; ++speed)
       ASSERT_GE(Horsepower(d, speed), Horsepower(d, speed - 1)) << d << " t at " << speed << " kn";
+}
+
+// A bigger row never needs less power at any speed, and in every row each knot costs at least as
+// much as any slower knot of the row, less one thousand hp for the rounding to whole thousands:
+// for v1 < v2 knots, row(v2 + 1) - row(v2) >= row(v1 + 1) - row(v1) - 1.
+TEST_F(ReferenceTablesTest, BiggerRowsAndFasterKnotsNeverCostLess) {
+  for (int row = TSpeedHPTable::FirstRow + 1; row <= TSpeedHPTable::LastRow; ++row)
+    for (int v = TSpeedHPTable::FirstSpeed; v <= TSpeedHPTable::LastSpeed; ++v)
+      EXPECT_GE(SpeedHPTable.At(row, v), SpeedHPTable.At(row - 1, v))
+          << row * 1000 << " t at " << v << " kn: " << SpeedHPTable.At(row - 1, v) << " in the row below";
+  for (int row = TSpeedHPTable::FirstRow; row <= TSpeedHPTable::LastRow; ++row) {
+    const auto knot = [row](int v) { return SpeedHPTable.At(row, v + 1) - SpeedHPTable.At(row, v); };
+    for (int v1 = TSpeedHPTable::FirstSpeed; v1 < TSpeedHPTable::LastSpeed; ++v1)
+      for (int v2 = v1 + 1; v2 < TSpeedHPTable::LastSpeed; ++v2)
+        EXPECT_GE(knot(v2), knot(v1) - 1) << row * 1000 << " t: the knot from " << v2 << " kn costs " << knot(v2)
+                                          << ", the one from " << v1 << " kn " << knot(v1);
+  }
 }
 
 }  // namespace

@@ -13,9 +13,11 @@ How the figures come about (README.md has the longer account):
 2. The horsepower table is a mixed-integer program over its 960 cells: in every row power grows
    at least with the square of the speed (for every pair of speeds, less the rounding to whole
    thousands), never falls with speed and from one knot to the next grows at most with the sixth
-   power of the speed (plus that rounding); from one ton to the next the power changes by at most
-   15 per cent where no band factor steps; every warship stock design weighs 80 to 100 per cent
-   of its displacement, at least 25 of them 90 or more. Under these rules the program first finds
+   power of the speed (plus that rounding), and each knot costs at least as much as any slower
+   knot of its row, less one thousand hp; from one ton to the next the power rises by at most
+   15 per cent and falls by at most 5 (less the rounding) where no band factor steps, and a
+   bigger row never needs less power at any speed; every warship stock design weighs 80 to 100
+   per cent of its displacement, at least 25 of them 90 or more. Under these rules the program first finds
    the most reference ships within 10 per cent of their displacement (proven optimal), then the
    table nearest balance, smooth and nearest the shape.
 3. Ordnance. Gun weights are the means of the documented guns of each calibre (guns.py). The mount
@@ -244,7 +246,9 @@ SURFACE_FACTOR = (0.190, 0.521, -0.135)
 
 SPEED_CEILING = 6  # from one knot to the next the power grows at most with this power of the speed
 STEP_LIMIT = 0.15  # largest change of the power from one ton to the next where no band factor steps
-STEP_MARGIN = 0.001  # kept clear of that limit, for the rounding of the horsepower to whole hp
+FALL_LIMIT = 0.05  # ... and its largest fall, less the rounding of both rows to whole thousands of hp
+STEP_MARGIN = 0.001  # kept clear of those limits, for the rounding of the horsepower to whole hp
+KNOT_TOLERANCE = 1  # thousands of hp: a knot may cost that much less than a slower knot of its row
 SHARE_WITHIN = 0.10  # a ship balances when her total lies within 10 per cent of her displacement
 STOCK_FLOOR = 0.80  # no warship stock design under 80 per cent of its displacement
 STOCK_GOOD = 0.90  # ... and at least STOCK_GOOD_COUNT of them at 90 per cent or more
@@ -270,11 +274,16 @@ def surface_cell(coef, r, v):
     return max(1.0, surface_power(coef, d, v) / (d * float(band_factor(d))) * r)
 
 
+def rounded_floor(q, t):
+    """Least whole value for q times the whole value t, less the rounding of both to whole
+    thousands: the true values may lie half a thousand under and over them."""
+    return q * t - 0.5 * (1 + q)
+
+
 def speed_law_floor(v1, v2, t1):
     """Least value at v2 knots for t1 at v1 < v2: a power growing with the square of the speed,
     less the rounding of both to whole thousands."""
-    q = (v2 / v1) ** 2
-    return q * t1 - 0.5 * (1 + q)
+    return rounded_floor((v2 / v1) ** 2, t1)
 
 
 def speed_step_ceiling(v, t_below):
@@ -295,16 +304,23 @@ def cell_of(ship):
     return (3 if d < 3000 else min(d // 1000, 50)), whole_speed(ship["speed"])
 
 
-def largest_step(table):
-    """Largest change of the calculation's power from one ton to the next where no band factor
-    steps, over every speed: at a row boundary (inside a row a ton adds its share of the row)."""
-    worst = 0.0
-    for v in SPEEDS:
-        for r in range(4, 51):
-            below = horsepower(r * 1000 - 1, v, lambda rr, vv: table[rr, vv])
-            here = horsepower(r * 1000, v, lambda rr, vv: table[rr, vv])
-            worst = max(worst, abs(here / below - 1))
-    return worst
+def row_steps(table):
+    """The calculation's power from one ton to the next where no band factor steps, at every
+    speed: at a row boundary (inside a row a ton adds its share of the row). Each as (row, speed,
+    hp at the last ton of the row before, hp at the row's first ton)."""
+    cell = lambda rr, vv: table[rr, vv]
+    return [(r, v, horsepower(r * 1000 - 1, v, cell), horsepower(r * 1000, v, cell))
+            for r in range(4, 51) for v in SPEEDS]
+
+
+def largest_rise_and_fall(table):
+    steps = [here / below - 1 for _, _, below, here in row_steps(table)]
+    return max(steps), -min(steps)
+
+
+def knot_costs(table, r):
+    """The power each knot of row r costs: the value at v + 1 knots less that at v."""
+    return [table[r, v + 1] - table[r, v] for v in SPEEDS[:-1]]
 
 
 def check_table(table):
@@ -317,7 +333,17 @@ def check_table(table):
                     assert table[r, v2] >= speed_law_floor(v1, v2, table[r, v1]) - 1e-9, (r, v1, v2)
             if v1 > SPEEDS[0]:
                 assert table[r, v1] <= speed_step_ceiling(v1, table[r, v1 - 1]) + 1e-9, (r, v1)
-    assert largest_step(table) <= STEP_LIMIT, largest_step(table)
+            if r > ROWS[0]:
+                assert table[r, v1] >= table[r - 1, v1], (r, v1)
+        costs = knot_costs(table, r)
+        for k in range(1, len(costs)):
+            assert costs[k] >= max(costs[:k]) - KNOT_TOLERANCE, (r, SPEEDS[k])
+    for r, v, below, here in row_steps(table):
+        assert abs(here / below - 1) <= STEP_LIMIT, (r, v, below, here)
+        # Half a thousand hp of either row's value, as the calculation scales it at that ton.
+        band = float(band_factor(r * 1000))
+        rounding = 500 * band * (1 + (1 - FALL_LIMIT) * (r * 1000 - 1) / ((r - 1) * 1000))
+        assert here >= (1 - FALL_LIMIT) * below - rounding, (r, v, below, here)
 
 
 # --- The fit -------------------------------------------------------------------------------------
@@ -361,10 +387,13 @@ class TableProgram:
     Variables: the 960 cells (whole thousands of hp), for each cell its relative distance from
     the shape, for each ship to balance a 0/1 "within 10 per cent" and her cell's relative
     distance from the value that balances her exactly, for each stock design a 0/1 "at 90 per
-    cent or more". Rules (hard): the speed law for every pair of speeds of a row, power never
-    falling with speed nor growing from one knot to the next faster than with the sixth power of
-    the speed (SPEED_CEILING), at most STEP_LIMIT from the last ton of a row to the first of the next,
-    every stock design at most its displacement and at least STOCK_FLOOR of it, and at least
+    cent or more", and for each knot of a row but the last two the most that any knot up to it
+    costs. Rules (hard): the speed law for every pair of speeds of a row, power never falling with
+    speed nor growing from one knot to the next faster than with the sixth power of the speed
+    (SPEED_CEILING), each knot costing at least the most of the slower knots of its row less
+    KNOT_TOLERANCE, from the last ton of a row to the first of the next a rise of at most
+    STEP_LIMIT and a fall of at most FALL_LIMIT (less the rounding) and no row value under the one
+    below, every stock design at most its displacement and at least STOCK_FLOOR of it, and at least
     STOCK_GOOD_COUNT of them at STOCK_GOOD. First the program finds the most ships within 10 per
     cent (a ship of 6000 t and more counts a little more, a stock design at 90 per cent a little),
     proven optimal; then, holding which ships and designs that step put within, the table nearest
@@ -402,7 +431,9 @@ class TableProgram:
         z0, y0 = 2 * n, 2 * n + nz
         e0 = y0 + ny
         b0 = e0 + nz
-        size = b0 + len(bends)
+        m0 = b0 + len(bends)
+        self.most = {(r, v): m0 + k for k, (r, v) in enumerate((r, v) for r in ROWS for v in SPEEDS[:-2])}
+        size = m0 + len(self.most)
         lower, upper = np.zeros(size), np.full(size, np.inf)
         integral = np.zeros(size)
         for c, i in self.index.items():
@@ -425,8 +456,23 @@ class TableProgram:
                 here, below = self.index[r, v], self.index[r - 1, v]
                 rows.append(({here: 1, below: -(1 + STEP_LIMIT - STEP_MARGIN) * k}, -np.inf, 0))
                 rows.append(({here: 1, below: -(1 - STEP_LIMIT + STEP_MARGIN) * k}, 0, np.inf))
+                # The fall of at most FALL_LIMIT, less the rounding, as the speed law has it.
+                q = (1 - FALL_LIMIT + STEP_MARGIN) * k
+                rows.append(({here: 1, below: -q}, -0.5 * (1 + q), np.inf))
+                # A bigger row never needs less power.
+                rows.append(({here: 1, below: -1}, 0, np.inf))
+        for r in ROWS:
+            # Each knot costs at least the most that any slower knot of the row costs, less the
+            # tolerance: m(v) is at least the cost of every knot up to v (from v to v + 1 knots),
+            # and the knot from v + 1 to v + 2 costs at least m(v) less the tolerance.
+            for v in SPEEDS[:-2]:
+                m, fast, cost = self.most[r, v], self.index[r, v + 1], self.index[r, v]
+                rows.append(({m: 1, fast: -1, cost: 1}, 0, np.inf))
+                if v > SPEEDS[0]:
+                    rows.append(({m: 1, self.most[r, v - 1]: -1}, 0, np.inf))
+                rows.append(({self.index[r, v + 2]: 1, fast: -1, m: -1}, -KNOT_TOLERANCE, np.inf))
         if held is None:
-            upper[n:2 * n], upper[b0:] = 0, 0
+            upper[n:2 * n], upper[b0:m0] = 0, 0
         else:
             lower[z0:e0] = upper[z0:e0] = np.round(held[z0:e0])
             for c, i in self.index.items():
@@ -458,20 +504,28 @@ class TableProgram:
         second = np.zeros(size)
         second[n:2 * n] = SHAPE_WEIGHT
         second[e0:b0] = 1
-        second[b0:] = BEND_WEIGHT
+        second[b0:m0] = BEND_WEIGHT
         a = lil_matrix((len(rows), size))
         least, greatest = np.zeros(len(rows)), np.zeros(len(rows))
         for j, (coefficients, lo, hi) in enumerate(rows):
             for i, x in coefficients.items():
                 a[j, i] = x
             least[j], greatest[j] = lo, hi
-        # scipy 1.10's HiGHS presolve wrongly reports some of these programs infeasible.
+        # scipy 1.10's HiGHS presolve wrongly reports some of these programs infeasible, so the
+        # first step runs without it; the second, without presolve, finds no table in many
+        # minutes. Whatever the presolve does, the solution is checked against every rule.
+        a = a.tocsr()
         result = milp(first if held is None else second, integrality=integral,
-                      bounds=Bounds(lower, upper), constraints=LinearConstraint(a.tocsr(), least, greatest),
-                      options={"presolve": False, "mip_rel_gap": 0 if held is None else SECOND_GAP})
+                      bounds=Bounds(lower, upper), constraints=LinearConstraint(a, least, greatest),
+                      options={"presolve": held is not None, "mip_rel_gap": 0 if held is None else SECOND_GAP})
         if result.status != 0:
             raise SystemExit(f"the fit failed: {result.message}")
-        return result.x
+        x, slack = result.x, 1e-6
+        ax = a @ x
+        if ((ax < least - slack) | (ax > greatest + slack)).any() or ((x < lower - slack) | (x > upper + slack)).any() \
+                or (np.abs(x - np.round(x))[integral == 1] > slack).any():
+            raise SystemExit("the fit failed: the solver's table breaks a rule of the program")
+        return x
 
     def bends(self):
         """The bends of the table, each as three cells with their weights and a scale: along a
@@ -503,8 +557,8 @@ def fit_table(coef, lookup, ships):
 
 # The mount armour factor A(c) = a (c / 12)^p: 24 for 12 inches, 12 for 6 inches.
 MOUNT_ARMOUR = (24, 1.0)
-SHOWN_ROWS = (3, 4, 5, 10, 20)
-SHOWN_SPEEDS = (16, 22, 25, 28, 32, 35)
+SHOWN_ROWS = (3, 6, 10, 15, 25, 30)
+SHOWN_SPEEDS = (16, 19, 21, 22, 25, 28, 32, 35)
 
 
 def write_lines(path, lines):
@@ -573,7 +627,9 @@ def main():
           f"{SURFACE_FACTOR[2]:+.3f} y), x = (V - 22)/10 for {SURFACE_SPEEDS[0]} to {SURFACE_SPEEDS[1]} kn, "
           f"y = ln(D/20000) for {SURFACE_SIZES[0]} to {SURFACE_SIZES[1]} t")
     print(f"Mount armour factor: A(c) = {MOUNT_ARMOUR[0]} (c/12)^{MOUNT_ARMOUR[1]}")
-    print(f"Largest step from one ton to the next at a row boundary: {100 * largest_step(table):.1f} per cent")
+    rise, fall = largest_rise_and_fall(table)
+    print(f"From one ton to the next at a row boundary: largest rise {100 * rise:.1f}, "
+          f"largest fall {100 * fall:.1f} per cent")
     print("rows (thousands of hp) at " + ", ".join(f"{v}" for v in SHOWN_SPEEDS) + " kn:")
     for r in SHOWN_ROWS:
         print(f"  {r * 1000:6} t: " + " ".join(f"{table[r, v]:4}" for v in SHOWN_SPEEDS))
