@@ -63,17 +63,17 @@ class FailedCalculationTest : public DesignerWindowTest {
 
 TEST_F(FailedCalculationTest, ShowsOnlyItsOwnFiguresWhateverCameBefore) {
   // Figures by hand from the program's tables. Hull: 20000 div 34 + 20000 div 4 + 100. Power:
-  // 44 thousand at 20000 t and 21 knots, x 0.7. Armour: 10 x 0.014 x 20000 x 1.05, 2 x 0.038 x
+  // 49 thousand at 20000 t and 21 knots, x 0.7. Armour: 10 x 0.014 x 20000 x 1.05, 2 x 0.038 x
   // 20000 x 1.05, 10 x 0.001 x 20000 x 1.05. The A turret, two 12-inch guns of 55.1 t and no
   // armour: 2 x 55.1 x 2 = 220.4. The X turret stops the armament: the secondary and tertiary
   // guns, the Y turret and the torpedo mount are never weighed. Fire control 10 + 40; torpedo
   // protection 200 + 200. Complement: turrets (2 + 99 + 2) x 50, secondaries 24 x 14, tubes
-  // 2 x 3, machinery 1540 div 16, 20 x 10 for the tons and 36 for the size steps.
-  const int hull = 588 + 5000 + 100, machinery = 1540, belt = 2940, deck = 1596, ct = 210, armament = 220;
-  const int crew = 5150 + 336 + 6 + 96 + 200 + 36;
+  // 2 x 3, machinery 1715 div 16, 20 x 10 for the tons and 36 for the size steps.
+  const int hull = 588 + 5000 + 100, machinery = 1715, belt = 2940, deck = 1596, ct = 210, armament = 220;
+  const int crew = 5150 + 336 + 6 + 107 + 200 + 36;
   const int total = belt + deck + ct + machinery + hull + armament + crew + 400 + 50;
   const std::map<std::string, std::string> expected = {
-      {"stHp", "30800"},
+      {"stHp", "34300"},
       {"stHull", std::to_string(hull)},
       {"stMachineryWeight", std::to_string(machinery)},
       {"stB", std::to_string(belt)},
@@ -82,9 +82,9 @@ TEST_F(FailedCalculationTest, ShowsOnlyItsOwnFiguresWhateverCameBefore) {
       {"stDE", "0"},
       {"stCT", std::to_string(ct)},
       {"stSumArmor", std::to_string(belt + deck + ct)},
-      {"stArmorPc", "26"},  // 4746 of 18468
+      {"stArmorPc", "25"},  // 4746 of 18654
       {"stArmamentWeight", std::to_string(armament)},
-      {"stArmPc", "1"},  // 220 of 18468
+      {"stArmPc", "1"},  // 220 of 18654
       {"stSecWeight", "0"},
       {"stTerWeight", "0"},
       {"StaticText6", "0"},
