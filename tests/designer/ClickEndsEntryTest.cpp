@@ -95,6 +95,19 @@ TEST_F(ClickEndsEntryTest, TheClickDoesWhatItDoesAfterTheEntrysBox) {
   }
 }
 
+// An entry that raises no box lets the click through as it is: it acts once.
+TEST_F(ClickEndsEntryTest, AnEntryWithoutABoxLeavesTheClickAsItIs) {
+  TfrmDesignMain& w = OpenWithBoxes();
+  TypeSpeed("20");
+  mouse.Click(w.cbFunnel1Oval);
+  EXPECT_TRUE(mouse.shown.empty()) << mouse.shown.front();
+  EXPECT_TRUE(w.cbFunnel1Oval->isChecked()) << "toggled twice or not at all";
+  EXPECT_EQ(w.Design->Speed, 20);
+  TypeSpeed("21");
+  mouse.Click(w.bnAddTurret);
+  EXPECT_EQ(mouse.shown, std::vector<std::string>{"dialog dlgAddTurret"});
+}
+
 // The list is filled anew by the entry's recalculation; the row clicked is the one selected.
 TEST_F(ClickEndsEntryTest, ARowClickedIsSelectedAfterTheEntrysRecalculation) {
   TfrmDesignMain& w = Open(tmp.Path());
