@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "DesignerFixture.h"
+#include "support/PlayerMouse.h"
 
 namespace {
 
@@ -112,6 +113,35 @@ TEST(TypedEntryTest, AnEntryTheArrowsOrTheRangeRewriteIsCheckedByItsRewrite) {
     ShowErrorBox("Failure");
     EXPECT_EQ(f.messages.Texts(), std::vector<std::string>{"Clear all turrets?"});
   }
+}
+
+// A click in the box being typed in only moves the cursor: the entry goes on, nothing is checked
+// or rewritten until it ends.
+TEST(TypedEntryTest, AClickInTheBoxBeingTypedInIsNoEnd) {
+  WarningSpin f;
+  PlayerTypes("99");
+  PlayerMouse mouse;
+  mouse.Click(f.spin->Editor(), QPoint(2, f.spin->Editor()->height() / 2));
+  EXPECT_TRUE(f.messages.Log.empty()) << f.messages.Texts().front();
+  EXPECT_EQ(f.spin->Text(), "99");
+  EXPECT_EQ(f.spin->Editor()->cursorPosition(), 0);
+  EXPECT_TRUE(f.spin->EntryPending());
+  PlayerTypes("1");
+  PlayerPresses(Qt::Key_Tab);
+  EXPECT_EQ(f.messages.Texts(), std::vector<std::string>{"value 35"}) << "199 is held at the end of the range";
+}
+
+// The click that ends an entry is the first of a double click as any other: the second press
+// makes it one, and the word under it is selected.
+TEST(TypedEntryTest, TheClickThatEndsAnEntryCanBeginADoubleClick) {
+  WarningSpin f;
+  f.other->setText(QStringLiteral("hello world"));
+  PlayerTypes("3");
+  QWindow* window = f.window.windowHandle();
+  const QPoint hello = f.other->mapTo(&f.window, QPoint(4 + f.other->fontMetrics().horizontalAdvance(QStringLiteral("he")), f.other->height() / 2));
+  QTest::mouseDClick(window, Qt::LeftButton, {}, hello);
+  EXPECT_EQ(f.messages.Texts(), std::vector<std::string>{"value 3"});
+  EXPECT_EQ(f.other->selectedText().toStdString(), "hello");
 }
 
 // An edit from the editor's own menu (paste, undo, delete) is part of the entry as much as a

@@ -76,16 +76,20 @@ bool TakesClickFocus(const QWidget* w) {
   return click(w) && click(f);
 }
 
-// The control that a mouse press at `at` (in the window's coordinates) gives the focus to, found
+// The control that a mouse press at `at` (in the window's coordinates) moves the focus to, found
 // as the toolkit finds it: from the control under the mouse outwards, the first enabled one that
-// takes the focus by a click. None when the walk reaches the window, or a control that has the
-// window's focus already.
+// takes the focus by a click. None when that control has the window's focus already (a click in
+// the box being typed in), or when the walk reaches the window or the control with the focus.
 QWidget* ClickFocusTarget(QWidget* window, QPoint at) {
   QWidget* w = window->childAt(at);
   if (!w) w = window;
   QPoint local = w->mapFrom(window, at);
   while (w) {
-    if (w->isEnabled() && w->rect().contains(local) && TakesClickFocus(w)) return w;
+    if (w->isEnabled() && w->rect().contains(local) && TakesClickFocus(w)) {
+      const QWidget* f = w;
+      while (f->focusProxy()) f = f->focusProxy();
+      return f == window->focusWidget() ? nullptr : w;
+    }
     if (w->isWindow()) return nullptr;
     const QWidget* f = w->focusProxy() ? w->focusProxy() : w;
     if (window->focusWidget() == f) return nullptr;
@@ -194,6 +198,8 @@ bool TSpinEdit::FinishEntryBeforePress(QWindow* window, const QMouseEvent& press
   const Qt::MouseButtons buttons = press.buttons();
   const Qt::KeyboardModifiers modifiers = press.modifiers();
   const QPointingDevice* device = press.pointingDevice();
+  // The press keeps its time, so that the next press can make it a double click.
+  const quint64 timestamp = press.timestamp();
   const QPointer<TSpinEdit> self(this);
   const QPointer<QWindow> handle(window);
   // As when the focus leaves the box: a number outside the range is set to its end, and the
@@ -206,11 +212,13 @@ bool TSpinEdit::FinishEntryBeforePress(QWindow* window, const QMouseEvent& press
   target->setFocus(Qt::MouseFocusReason);
   handingOnPress_ = true;
   QMouseEvent pressed(QEvent::MouseButtonPress, local, scene, global, button, buttons, modifiers, device);
+  pressed.setTimestamp(timestamp);
   QCoreApplication::sendEvent(handle, &pressed);
   if (self) handingOnPress_ = false;
   // A press that opened a popup (a list's drop-down) leaves it open, as a click does.
   if (releaseTaken && handle && !QApplication::activePopupWidget()) {
     QMouseEvent release(QEvent::MouseButtonRelease, local, scene, global, button, buttons & ~button, modifiers, device);
+    release.setTimestamp(timestamp);
     QCoreApplication::sendEvent(handle, &release);
   }
   return true;
