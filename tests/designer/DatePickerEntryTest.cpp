@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <functional>
 #include <optional>
@@ -265,6 +266,147 @@ TEST(DatePickerEntryTest, OnePartAtATimeTheArrowsAndTheCalendarStillWork) {
     ASSERT_TRUE(f.picker->calendarWidget()->isVisible());
     EXPECT_EQ(f.picker->calendarWidget()->selectedDate(), QDate(1930, 3, 5));
     f.picker->calendarWidget()->window()->close();
+  }
+}
+
+namespace {
+
+// The left button as a player uses it, at a point of `target`: the events reach the window
+// through the window system, which finds the control under the point.
+void PlayerMouse(QTest::MouseAction action, QWidget* target, QPoint at) {
+  QTest::mouseEvent(action, target->window()->windowHandle(), Qt::LeftButton, {}, target->mapTo(target->window(), at));
+}
+
+// The test's clicks come a double-click time apart; a quick player's next one comes at once.
+void PlayerClicksAgainAtOnce() { QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval; }
+
+// The point in the box where the cursor stands before the character at `pos` of `text` (by
+// default the text shown), measured from the cursor as it stands now.
+QPoint BeforeCharacter(const QLineEdit* edit, int pos, std::optional<QString> text = std::nullopt) {
+  const QFontMetrics metrics(edit->font());
+  const int caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+  const int left = caret - metrics.horizontalAdvance(edit->text().left(edit->cursorPosition()));
+  return {left + metrics.horizontalAdvance(text.value_or(edit->text()).left(pos)), edit->height() / 2};
+}
+
+// At the left of the box, on the frame round its text.
+void PlayerClicksTheFrame(TDateTimePicker* picker, const QLineEdit* edit) {
+  const QPoint frame(1, picker->height() / 2);
+  ASSERT_FALSE(edit->geometry().contains(frame));
+  PlayerMouse(QTest::MouseClick, picker, frame);
+}
+
+// Letters one at a time to the focused control; '\b' is BackSpace.
+void PlayerTypes(const char* keys) {
+  for (const char* k = keys; *k; ++k) {
+    if (*k == '\b') PlayerPresses(Qt::Key_Backspace);
+    else QTest::keyClick(static_cast<QWidget*>(nullptr), *k);
+  }
+}
+
+// The double clicks the window system makes of a control's presses.
+struct DoubleClicks : QObject {
+  explicit DoubleClicks(QWidget* control) { control->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::MouseButtonDblClick;
+    return false;
+  }
+  int count = 0;
+};
+
+}  // namespace
+
+TEST(DatePickerEntryTest, AClickOnTheFrameRoundTheTextLeavesTheDate) {
+  PickerWindow f;
+  f.picker->setFocus(Qt::MouseFocusReason);
+  PlayerClicksTheFrame(f.picker, f.picker->findChild<QLineEdit*>());
+  EXPECT_EQ(f.picker->Date(), 41224);
+  EXPECT_EQ(f.Shown(), "11/11/2012");
+  PlayerPresses(Qt::Key_Return);
+  EXPECT_EQ(f.picker->Date(), 41224);
+}
+
+TEST(DatePickerEntryTest, TheMouseInATypedDateWorksAsInAnyTextBox) {
+  const auto clickAfterTheTypo = [](PickerWindow&, QLineEdit* e) {
+    PlayerMouse(QTest::MouseClick, e, BeforeCharacter(e, 5));
+  };
+  struct Case {
+    const char* what;
+    const char* typed;
+    // The player clicked into the box where the mouse goes next, just before the typing.
+    bool clickedThereFirst;
+    std::function<void(PickerWindow&, QLineEdit*)> mouse;
+    // Else the entry goes on: the text stays, with this part selected.
+    bool endsTheEntry;
+    const char* selected;
+    const char* thenTyped;
+    QDate date;
+  };
+  const Case cases[] = {
+      {"a click after a typo, BackSpace and the right letter", "1 Jab 1925", false, clickAfterTheTypo, false, "",
+       "\bn", QDate(1925, 1, 1)},
+      {"the same click just after the click into the box", "1 Jab 1925", true, clickAfterTheTypo, false, "", "\bn",
+       QDate(1925, 1, 1)},
+      {"a click after the end of the text, more typing", "1 Jan 19", false,
+       [](PickerWindow&, QLineEdit* e) { PlayerMouse(QTest::MouseClick, e, QPoint(e->width() - 3, e->height() / 2)); },
+       false, "", "25", QDate(1925, 1, 1)},
+      {"a double click on the month's name, another name", "1 Jab 1925", false,
+       [](PickerWindow&, QLineEdit* e) { PlayerMouse(QTest::MouseDClick, e, BeforeCharacter(e, 3)); }, false, "Jab",
+       "Jan", QDate(1925, 1, 1)},
+      {"a drag over the last two digits, the right ones", "1 Jan 1952", false,
+       [](PickerWindow&, QLineEdit* e) {
+         const QPoint from = BeforeCharacter(e, 8), over = BeforeCharacter(e, 9), to = BeforeCharacter(e, 10);
+         PlayerMouse(QTest::MousePress, e, from);
+         PlayerMouse(QTest::MouseMove, e, over);
+         PlayerMouse(QTest::MouseMove, e, to);
+         PlayerMouse(QTest::MouseRelease, e, to);
+       },
+       false, "52", "25", QDate(1925, 1, 1)},
+      {"a click on the frame round the text, more typing", "1 Jan 19", false,
+       [](PickerWindow& f, QLineEdit* e) { PlayerClicksTheFrame(f.picker, e); }, false, "", "25", QDate(1925, 1, 1)},
+      {"a press on the calendar arrow", "5 Mar 1930", false,
+       [](PickerWindow& f, QLineEdit* e) {
+         const QPoint arrow(f.picker->width() - 4, f.picker->height() / 2);
+         ASSERT_FALSE(e->geometry().contains(arrow));
+         PlayerMouse(QTest::MousePress, f.picker, arrow);
+         PlayerMouse(QTest::MouseRelease, f.picker, arrow);
+       },
+       true, "", "", QDate(1930, 3, 5)},
+  };
+  for (const Case& c : cases) {
+    for (const Qt::Key end : {Qt::Key_Tab, Qt::Key_Return}) {
+      SCOPED_TRACE(std::string("\"") + c.typed + "\", " + c.what + (end == Qt::Key_Tab ? ", Tab" : ", Enter"));
+      PickerWindow f;
+      auto* edit = f.picker->findChild<QLineEdit*>();
+      const DoubleClicks doubleClicks(edit);
+      if (c.clickedThereFirst) {
+        PlayerMouse(QTest::MouseClick, edit, BeforeCharacter(edit, 5, QString::fromLatin1(c.typed)));
+        PlayerClicksAgainAtOnce();
+      }
+      f.TypeWhole(QString::fromLatin1(c.typed));
+      c.mouse(f, edit);
+      if (c.clickedThereFirst) {
+        ASSERT_EQ(doubleClicks.count, 1) << "the window system takes the two clicks for a double click";
+      }
+      const int32_t day = DaysSinceDayZero(c.date.year(), c.date.month(), c.date.day());
+      if (c.endsTheEntry) {
+        // The typed date is taken at the press and the calendar opens on it.
+        EXPECT_EQ(f.picker->Date(), day);
+        ASSERT_TRUE(f.picker->calendarWidget()->isVisible());
+        EXPECT_EQ(f.picker->calendarWidget()->selectedDate(), c.date);
+        f.picker->calendarWidget()->window()->close();
+        EXPECT_EQ(f.Shown(), c.date.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
+        continue;
+      }
+      EXPECT_EQ(f.Shown(), c.typed);
+      EXPECT_EQ(edit->selectedText().toStdString(), c.selected);
+      EXPECT_EQ(f.picker->Date(), 41224) << "nothing is taken before the entry ends";
+      PlayerTypes(c.thenTyped);
+      PlayerPresses(end);
+      EXPECT_EQ(f.picker->Date(), day);
+      EXPECT_EQ(f.Shown(), c.date.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
+      EXPECT_EQ(QApplication::focusWidget() == f.other, end == Qt::Key_Tab);
+    }
   }
 }
 

@@ -1,8 +1,11 @@
 #include "platform/qt/DatePicker.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <array>
@@ -89,6 +92,7 @@ TDateTimePicker::TDateTimePicker(QWidget* parent) : QDateEdit(parent) {
   setDateRange(kFirst, kLast);
   setDisplayFormat(PickerFormat());
   setCalendarPopup(true);
+  lineEdit()->installEventFilter(this);
 }
 
 int32_t TDateTimePicker::DayNumber(const QDate& d) { return static_cast<int32_t>(d.toJulianDay() - kDayZero); }
@@ -186,6 +190,7 @@ void TDateTimePicker::EndTypedEntry() {
 }
 
 void TDateTimePicker::keyPressEvent(QKeyEvent* event) {
+  keySincePress_ = true;
   const bool command = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
   const bool printable = !command && !event->text().isEmpty() && event->text().at(0).isPrint();
   const bool deleting = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
@@ -232,10 +237,50 @@ void TDateTimePicker::focusOutEvent(QFocusEvent* event) {
   QDateEdit::focusOutEvent(event);
 }
 
+// Presses in the text go to the line edit, which places the cursor or selects as any text box
+// does. What comes here is a press on the calendar arrow or on the frame round the text.
 void TDateTimePicker::mousePressEvent(QMouseEvent* event) {
+  // Without the calendar the arrows step the date, which ends a typed entry first (stepBy).
+  if (!calendarPopup()) {
+    QDateEdit::mousePressEvent(event);
+    return;
+  }
+  if (!OnCalendarArrow(event->position().toPoint())) {
+    // The date edit takes a press on the frame for one on a spin box's up arrow and steps the
+    // date.
+    event->accept();
+    return;
+  }
   // The calendar opens on the date typed so far.
   EndTypedEntry();
   QDateEdit::mousePressEvent(event);
+}
+
+// Two presses at one place within the double-click time are a double click to the window
+// system, also when keys came between them: a quick player clicks into the box, selects its text,
+// types a date and clicks into it again. While a date is typed, that second press is one of its
+// own (the cursor goes where it is pressed) and does not select a word.
+bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lineEdit()) {
+    if (event->type() == QEvent::MouseButtonPress) keySincePress_ = false;
+    if (event->type() == QEvent::MouseButtonDblClick && typing_ && keySincePress_) {
+      const auto* e = static_cast<const QMouseEvent*>(event);
+      QMouseEvent press(QEvent::MouseButtonPress, e->position(), e->scenePosition(), e->globalPosition(), e->button(),
+                        e->buttons(), e->modifiers(), e->pointingDevice());
+      QCoreApplication::sendEvent(lineEdit(), &press);
+      return true;
+    }
+  }
+  return QDateEdit::eventFilter(watched, event);
+}
+
+// Found as the date edit finds the arrow that opens its calendar.
+bool TDateTimePicker::OnCalendarArrow(const QPoint& pos) const {
+  QStyleOptionComboBox option;
+  option.initFrom(this);
+  option.editable = true;
+  option.subControls = QStyle::SC_All;
+  return style()->hitTestComplexControl(QStyle::CC_ComboBox, &option, pos, this) == QStyle::SC_ComboBoxArrow;
 }
 
 void TDateTimePicker::stepBy(int steps) {

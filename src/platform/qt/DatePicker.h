@@ -3,10 +3,12 @@
 // 30 December 1899).
 //
 // Besides editing one part of the date at a time, the player may replace the whole text (select
-// it all and type, or paste with the keyboard): the typed text is kept as it is until the entry ends (Enter, Tab, the focus
-// moving, a step of the date, the calendar), and is then taken as a date when it is one, in the
-// box's own format or in a form typed by habit (see DateFromTypedText). Any other text leaves the
-// date as it was.
+// it all and type, or paste with the keyboard): the typed text is kept as it is until the entry
+// ends (Enter, Tab, the focus moving, a step of the date, a press on the calendar arrow), and is
+// then taken as a date when it is one, in the box's own format or in a form typed by habit (see
+// DateFromTypedText). Any other text leaves the date as it was. Meanwhile the mouse works in the
+// text as in any text box (a click places the cursor, a double click selects a word, a drag
+// selects text) and the entry goes on.
 #include <QDateEdit>
 #include <cstdint>
 
@@ -37,6 +39,7 @@ class TDateTimePicker : public QDateEdit {
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   QValidator::State validate(QString& input, int& pos) const override;
   void fixup(QString& input) const override;
@@ -47,7 +50,10 @@ class TDateTimePicker : public QDateEdit {
   void EndTypedEntry();
   // Back to editing the date part by part, the typed text dropped.
   void LeaveTypedEntry();
+  bool OnCalendarArrow(const QPoint& pos) const;
 
   // The player is typing a whole date: the text is theirs until the entry ends.
   bool typing_ = false;
+  // A key came since the last press in the text.
+  bool keySincePress_ = false;
 };
