@@ -267,6 +267,7 @@ bool TDateTimePicker::eventFilter(QObject* watched, QEvent* event) {
       const auto* e = static_cast<const QMouseEvent*>(event);
       QMouseEvent press(QEvent::MouseButtonPress, e->position(), e->scenePosition(), e->globalPosition(), e->button(),
                         e->buttons(), e->modifiers(), e->pointingDevice());
+      press.setTimestamp(e->timestamp());
       QCoreApplication::sendEvent(lineEdit(), &press);
       return true;
     }
