@@ -67,13 +67,17 @@ class TSpinEditor : public QLineEdit {
 
 namespace {
 
+// The control that takes the focus for `w`: the end of its chain of focus proxies.
+const QWidget* FocusEnd(const QWidget* w) {
+  while (w->focusProxy()) w = w->focusProxy();
+  return w;
+}
+
 // Whether a click gives `w` the focus: its policy and that of the control it hands the focus to
 // both take the focus by a click.
 bool TakesClickFocus(const QWidget* w) {
-  const QWidget* f = w;
-  while (f->focusProxy()) f = f->focusProxy();
   const auto click = [](const QWidget* c) { return (c->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus; };
-  return click(w) && click(f);
+  return click(w) && click(FocusEnd(w));
 }
 
 // The control that a mouse press at `at` (in the window's coordinates) moves the focus to, found
@@ -85,14 +89,9 @@ QWidget* ClickFocusTarget(QWidget* window, QPoint at) {
   if (!w) w = window;
   QPoint local = w->mapFrom(window, at);
   while (w) {
-    if (w->isEnabled() && w->rect().contains(local) && TakesClickFocus(w)) {
-      const QWidget* f = w;
-      while (f->focusProxy()) f = f->focusProxy();
-      return f == window->focusWidget() ? nullptr : w;
-    }
-    if (w->isWindow()) return nullptr;
-    const QWidget* f = w->focusProxy() ? w->focusProxy() : w;
-    if (window->focusWidget() == f) return nullptr;
+    if (w->isEnabled() && w->rect().contains(local) && TakesClickFocus(w))
+      return FocusEnd(w) == window->focusWidget() ? nullptr : w;
+    if (w->isWindow() || FocusEnd(w) == window->focusWidget()) return nullptr;
     local += w->pos();
     w = w->parentWidget();
   }
@@ -187,7 +186,7 @@ void TSpinEdit::EntriesChecked(QWidget* window) {
   for (TSpinEdit* edit : window->findChildren<TSpinEdit*>()) edit->EntryChecked();
 }
 
-bool TSpinEdit::FinishEntryBeforePress(QWindow* window, const QMouseEvent& press) {
+bool TSpinEdit::FinishEntryBeforePress(const QMouseEvent& press) {
   QWidget* top = this->window();
   if (!entryPending_ || top->focusWidget() != editor_) return false;
   QPointer<QWidget> target = ClickFocusTarget(top, press.position().toPoint());
@@ -201,20 +200,19 @@ bool TSpinEdit::FinishEntryBeforePress(QWindow* window, const QMouseEvent& press
   // The press keeps its time, so that the next press can make it a double click.
   const quint64 timestamp = press.timestamp();
   const QPointer<TSpinEdit> self(this);
-  const QPointer<QWindow> handle(window);
+  const QPointer<QWindow> handle(watchedWindow_);
   // As when the focus leaves the box: a number outside the range is set to its end, and the
   // entry is checked once. Its boxes show now, before the press reaches anything.
   EditorExit();
   if (!self || !handle || !target || !target->isVisible() || !target->isEnabled()) return true;
   // A box that opened took the mouse release (the button is up by now): the click is completed.
   const bool releaseTaken = !(QGuiApplication::mouseButtons() & button);
-  // The press moves the focus as it would have, then reaches the control under the mouse.
+  // The press moves the focus as it would have, then reaches the control under the mouse (this
+  // filter lets it pass: the entry is finished).
   target->setFocus(Qt::MouseFocusReason);
-  handingOnPress_ = true;
   QMouseEvent pressed(QEvent::MouseButtonPress, local, scene, global, button, buttons, modifiers, device);
   pressed.setTimestamp(timestamp);
   QCoreApplication::sendEvent(handle, &pressed);
-  if (self) handingOnPress_ = false;
   // A press that opened a popup (a list's drop-down) leaves it open, as a click does.
   if (releaseTaken && handle && !QApplication::activePopupWidget()) {
     QMouseEvent release(QEvent::MouseButtonRelease, local, scene, global, button, buttons & ~button, modifiers, device);
@@ -251,8 +249,8 @@ void TSpinEdit::ReleaseArrows() {
 
 bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::WindowBlocked) ReleaseArrows();
-  if (watched == watchedWindow_ && event->type() == QEvent::MouseButtonPress && !handingOnPress_ &&
-      FinishEntryBeforePress(watchedWindow_, *static_cast<QMouseEvent*>(event)))
+  if (watched == watchedWindow_ && event->type() == QEvent::MouseButtonPress &&
+      FinishEntryBeforePress(*static_cast<QMouseEvent*>(event)))
     return true;
   return QWidget::eventFilter(watched, event);
 }

@@ -87,7 +87,7 @@ class TSpinEdit : public QWidget {
   void ReleaseArrows();
   // A press in the window while an entry is under way: when the press moves the focus away, the
   // entry is finished first and the press is then handed on (true: the press was taken).
-  bool FinishEntryBeforePress(QWindow* window, const QMouseEvent& press);
+  bool FinishEntryBeforePress(const QMouseEvent& press);
 
   QLineEdit* editor_;
   QToolButton* up_;
@@ -100,6 +100,4 @@ class TSpinEdit : public QWidget {
   bool settingText_ = false;
   // The window whose mouse presses are watched while an entry is under way.
   QPointer<QWindow> watchedWindow_;
-  // A press is being handed on after its entry was finished.
-  bool handingOnPress_ = false;
 };
